@@ -125,9 +125,9 @@ std::string in_quotes(std::string_view text) { return "«" + std::string(text) +
 
 void Fields::split(std::string_view line, bool ends_file) {
     static constexpr const char* kZeroByte = "в ней нулевой байт";
-    static const std::string too_long = "строка длиннее " + std::to_string(kLongestLine) + " байт";
+    static const std::string too_long = "она длиннее " + std::to_string(kLongestLine) + " байт";
     count_ = 0;
-    broken = ends_file ? "строка не кончается переводом строки" : nullptr;
+    broken = ends_file ? "в конце нет перевода строки" : nullptr;
     if (line.size() > kLongestLine) broken = too_long.c_str();
     unquoted_.clear();
     std::size_t at = 0;

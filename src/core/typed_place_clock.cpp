@@ -72,7 +72,8 @@ std::string unread_cause(const TzSourceFailure& failure) {
 void tell_standard_offsets_unknown(Session& s, const TzSourceFailure& failure) {
     const StandardOffsetsNotice notice =
         standard_offsets_notice(failure, failure.zone.empty() ? unread_cause(failure) : std::string());
-    // A zone refused was logged with its reason when the file was read.
+    // A zone refused has its reason logged by the reader (when, tz_source.h
+    // says); only a source that could not be read is logged here.
     if (tell_once(s, notice.text) && failure.zone.empty()) failure_log::write(notice.what_failed, notice.detail);
 }
 

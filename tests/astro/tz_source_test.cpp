@@ -316,7 +316,7 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         {"a line of no kind where a continuation is wanted", "Z T/K 1 - AAA 1990\nFoo bar baz\n", "T/K",
          "строка 2: смещение «Foo» не читается"},
         {"a line of too many bytes", "Z T/A 1 - AAA " + long_comment.substr(13) + "\n", "T/A",
-         "строка 1: строка длиннее 8190 байт"},
+         "строка 1: она длиннее 8190 байт"},
         {"an end not after the one before, on whatever clock", "Z T/L 1 - AAA 1990 Mar 25 2u\n2 - BBB 1990 Mar 25 2\n3 - CCC\n",
          "T/L", "строка 2: окончание строки не позже окончания предыдущей"},
         {"a rule's SAVE that cannot be read", "R Z 2000 ma - Mar lastSu 1u 1h S\nZ T/M 1 Z A%sT\n", "T/M",
@@ -404,7 +404,7 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         {"a link to no zone named", "Z T/Q 1 - AAA\nL \"\" T/Bad\n", "T/Bad",
          "строка 2: в строке связи не указан пояс"},
         {"a last line without its line feed", "Z T/R 1 - AAA", "T/R",
-         "строка 1: строка не кончается переводом строки"},
+         "строка 1: в конце нет перевода строки"},
 
         // Taken by zic, beyond what the reading can act on.
         {"a line that never ends", "Z T/S 1 - AAA max\n2 - BBB\n", "T/S",
@@ -427,7 +427,7 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         {"a zero byte in a comment", "Z T/A 1 - AAA\n# a\0b\n"s, "T/A", nullptr, false,
          "строка 2: в ней нулевой байт"},
         {"a comment line of too many bytes", "Z T/A 1 - AAA\n" + long_comment + "#\n", "T/A", nullptr, false,
-         "строка 2: строка длиннее 8190 байт"},
+         "строка 2: она длиннее 8190 байт"},
         {"a Rule line of one field", "R\nZ T/A 1 - AAA\n", "T/A", nullptr, false,
          "строка 1: в строке правила должно быть 10 полей, а в ней 1"},
         {"a Zone line of one field", "Z\nZ T/A 1 - AAA\n", "T/A", nullptr, false,
