@@ -1,6 +1,7 @@
 #include "astro/city_minutes.h"
 
 #include "astro/zone_tables.h"
+#include "common/numbers.h"
 
 bool coordinate_minutes_are_hundredths(const Var& city_id) {
     const double id = city_id.num();
@@ -30,4 +31,10 @@ double longitude_arc_minutes(double minutes, const Var& city_id) {
     return coordinate_minutes_are_hundredths(city_id) && minutes >= 60 ? hundredths_as_arc_minutes(minutes) : minutes;
 }
 
-double minutes_with_sign_of(double degrees, double fraction) { return degrees < 0 && fraction > 0 ? -fraction : fraction; }
+double minutes_with_sign_of(std::string_view degrees_text, double fraction) {
+    return num::minus_typed(degrees_text) && fraction > 0 ? -fraction : fraction;
+}
+
+Var minutes_with_sign_of(std::string_view degrees_text, const Var& fraction) {
+    return fraction.is_number() ? Var(minutes_with_sign_of(degrees_text, fraction.num())) : fraction;
+}

@@ -3,6 +3,8 @@
 // and the forecasts decide by this one rule, so it sits below all of them.
 #pragma once
 
+#include <string_view>
+
 #include "common/var.h"
 
 // Whether the minute boxes of a place hold hundredths of a degree rather than arc
@@ -23,5 +25,9 @@ double longitude_minutes_as_degrees(double minutes, const Var& city_id);
 double latitude_arc_minutes(double minutes, const Var& city_id);
 double longitude_arc_minutes(double minutes, const Var& city_id);
 
-// South and west: the minutes take the sign of the degrees.
-double minutes_with_sign_of(double degrees, double fraction);
+// South and west: the minutes take the sign typed before the degrees
+// (num::minus_typed), on 0 degrees too ("-0" and 7 minutes are 0°07′ south or
+// west); without it they keep their own.
+double minutes_with_sign_of(std::string_view degrees_text, double fraction);
+// The same for minutes that may be unset, which stay so.
+Var minutes_with_sign_of(std::string_view degrees_text, const Var& fraction);

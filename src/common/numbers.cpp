@@ -172,6 +172,8 @@ double lenient(std::string_view text) {
 
 std::string display(double x) { return plain_form(x, ','); }
 
+std::string display_whole(double x, bool whole_minus) { return x == 0 && whole_minus ? "-0" : display(x); }
+
 std::string display_rounded(double x, int decimals) { return display(round_half_even(x, decimals)); }
 
 std::string report_item(double x) {
@@ -190,12 +192,30 @@ void append_report_item(std::string& out, double x) {
 
 std::string data_form(double x) { return plain_form(x, '.'); }
 
-double signed_sixtieths(double whole, double sixtieths) {
-    const double fraction = std::fabs(sixtieths) / 60;
-    return whole < 0 || (whole == 0 && sixtieths < 0) ? -fraction : fraction;
+bool minus_typed(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && is_blank(text[i])) ++i;
+    if (i >= text.size() || text[i] != '-') return false;
+    // A lone minus, the first key of a number being typed, is no number yet.
+    ++i;
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) ++i;
+    return i < text.size() && is_digit(text[i]);
 }
 
-std::string part_text(double whole, double part) { return display(whole == 0 ? part : std::fabs(part)); }
+double signed_sixtieths(double whole, double sixtieths, bool whole_minus) {
+    const double fraction = std::fabs(sixtieths) / 60;
+    return whole < 0 || whole_minus || (whole == 0 && sixtieths < 0) ? -fraction : fraction;
+}
+
+double typed_angle(std::string_view degrees_text, std::string_view minutes_text) {
+    const double degrees = lenient(degrees_text);
+    return degrees + signed_sixtieths(degrees, lenient(minutes_text), minus_typed(degrees_text));
+}
+
+std::string part_text(double whole, double part, bool whole_minus) {
+    if (whole != 0) return display(std::fabs(part));
+    return display(whole_minus ? -std::fabs(part) : part);
+}
 
 double round_half_even(double x) {
     if (!std::isfinite(x)) return x;

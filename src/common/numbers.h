@@ -26,6 +26,10 @@ void append_report_item(std::string& out, double x);
 // ("-0,5", "12", "3,25"): what a box shows when code puts a number into it.
 std::string display(double x);
 
+// The same for a whole part that a box of another tab shows: a 0 typed with a
+// minus (`whole_minus`, minus_typed) shows as "-0", the side of a place.
+std::string display_whole(double x, bool whole_minus);
+
 // The display form of x rounded half to even at `decimals` ("0,75" for
 // 0.745105800755709 at 2): a number shown beside others of that many decimals.
 std::string display_rounded(double x, int decimals);
@@ -33,14 +37,30 @@ std::string display_rounded(double x, int decimals);
 // The same number with a decimal point, for data hand-over files ("0.5", "-12.25").
 std::string data_form(double x);
 
+// Whether a box's text puts a minus before its number, blanks aside ("-0",
+// "-00", "-0,5", "-12", "-,5"; not a lone "-"): the sign typed for a whole
+// part, which its value loses where it is 0. The minus typed before the
+// degrees of a place is the sign of the whole coordinate, south or west, on 0
+// degrees too: "-0" and 7 minutes are 0°07′ west of Greenwich.
+bool minus_typed(std::string_view text);
+
 // The sixtieths of a whole part (arc minutes of degrees, minutes of a zone's
 // hours) as a signed fraction: they take the sign of the whole part, or their
 // own when it is 0 (-3 h and 30 min give -0.5; 0° and -30′ give -0.5).
-double signed_sixtieths(double whole, double sixtieths);
+// `whole_minus`: a minus was typed before the whole part (minus_typed), which
+// makes it negative also where it is 0 ("-0" and 30 give -0.5).
+double signed_sixtieths(double whole, double sixtieths, bool whole_minus = false);
+// Degrees and arc minutes typed into two boxes as one angle, by the rule above:
+// the minus typed before the degrees turns the minutes too ("-0" and "7" are
+// -0°07′), and beside 0 degrees typed without one the minutes keep their own
+// sign ("0" and "-7" are -0°07′ too).
+double typed_angle(std::string_view degrees_text, std::string_view minutes_text);
 // The part beside a whole (the minutes beside degrees) as a text shows it: it
 // carries no sign, which is the whole part's, but beside a whole part of 0,
-// where the sign is its own (0° -30′); whatever sign its box showed.
-std::string part_text(double whole, double part);
+// where the sign is its own (0° -30′); whatever sign its box showed. Beside a
+// whole of 0 typed with a minus (`whole_minus`) the part shows that minus,
+// which the whole's 0 cannot ("-0" and 7 show as 0° -7′).
+std::string part_text(double whole, double part, bool whole_minus = false);
 
 // Rounding half to even (0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -0.5 -> 0, -1.5 -> -2).
 double round_half_even(double x);

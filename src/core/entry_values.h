@@ -8,7 +8,7 @@
 //     four boxes show what the pick wrote: its id says how the minutes count;
 //   - the year forecast's place (chart_state 39 to 42, forecast_latitude and
 //     forecast_longitude): the degrees of its boxes, the minutes a fraction of
-//     a degree with the sign of the degrees;
+//     a degree with the sign typed before the degrees ("-0" too);
 //   - the working date and time, from the boxes of «Графика» (frame «Первый
 //     человек»), where the year forecast starts.
 #pragma once

@@ -41,6 +41,8 @@ TypedBirth typed_birth(const Session& s) {
     b.latitude_minutes = value(f.l_11);
     b.longitude_degrees = value(f.l_12);
     b.longitude_minutes = value(f.l_13);
+    b.latitude_minus = num::minus_typed(f.l_10.text);
+    b.longitude_minus = num::minus_typed(f.l_12.text);
     // From the boxes as they show now, not from the calculation state: this is
     // also asked between calculations («Рассчитать» with a result held, an event
     // entered), after the user may have typed over a picked city's boxes.
@@ -70,6 +72,7 @@ std::string birth_change_words(const TypedBirth& was, const TypedBirth& now) {
          "изменена разница с Гринвичем"},
         {was.latitude_degrees != now.latitude_degrees || was.latitude_minutes != now.latitude_minutes ||
              was.longitude_degrees != now.longitude_degrees || was.longitude_minutes != now.longitude_minutes ||
+             was.latitude_minus != now.latitude_minus || was.longitude_minus != now.longitude_minus ||
              was.minutes_as_hundredths != now.minutes_as_hundredths,
          "место рождения", "изменено место рождения"},
     };

@@ -18,6 +18,9 @@ struct TypedBirth {
     double hour = 0, minute = 0, seconds = 0;
     double zone = 0, zone_minutes = 0;
     double latitude_degrees = 0, latitude_minutes = 0, longitude_degrees = 0, longitude_minutes = 0;
+    // A minus typed before the degrees (num::minus_typed): "-0" is a place on
+    // the other side of 0 degrees than "0".
+    bool latitude_minus = false, longitude_minus = false;
     // The picked city writes its coordinate minutes as hundredths of a degree.
     bool minutes_as_hundredths = false;
 

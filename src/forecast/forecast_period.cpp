@@ -317,6 +317,8 @@ void take_solar_scores(Session& s, const SolarScores& scores) {
 // The place's minutes print in one form, whichever sign a change handler gave
 // their boxes (the minutes of south and west degrees take a minus when the
 // degrees are typed after them, not when the horoscope copies the birth place).
+// A place south or west of 0 degrees by minutes alone shows its side with the
+// minutes, also when the minus was typed before the 0 degrees.
 void astrologer_information(Session& s) {
     const auto& cs = s.chart_state;
     Formmain& fm = s.form;
@@ -324,9 +326,12 @@ void astrologer_information(Session& s) {
     append_report_line(s, "14.sol", " Информация для астрологов:");
     append_report_line(s, "14.sol",
                        " Широта в Соляре " + item(cs[kForecastLatitudeDegrees]) +
-                           num::part_text(cs[kForecastLatitudeDegrees].num(), value(fm.Text27)) + "мин. " +
-                           " Долгота в Соляре " + item(cs[kForecastLongitudeDegrees]) + " " +
-                           num::part_text(cs[kForecastLongitudeDegrees].num(), value(fm.Text29)) + "мин. ");
+                           num::part_text(cs[kForecastLatitudeDegrees].num(), value(fm.Text27),
+                                          num::minus_typed(fm.Text26.text)) +
+                           "мин. " + " Долгота в Соляре " + item(cs[kForecastLongitudeDegrees]) + " " +
+                           num::part_text(cs[kForecastLongitudeDegrees].num(), value(fm.Text29),
+                                          num::minus_typed(fm.Text28.text)) +
+                           "мин. ");
     append_report_line(s, "14.sol",
                        " Время по Гринвичу " + item(num::round_half_even(cs[kForecastWholeHour].num())) + "ч. " +
                            item(num::round_half_even(value(fm.solmin))) + "мин." + item(s.solar_search_day) +

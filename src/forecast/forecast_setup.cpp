@@ -82,21 +82,16 @@ void place_minutes(Session& s) {
     // arc; the older cities store hundredths. One rule with the natal run.
     const double divisor = coordinate_minutes_are_hundredths(city) ? 100 : 60;
     if (!(city == Var(""))) f.forecast_latitude_fraction = value(fm.Text27) / divisor;
-    if (value(fm.Text26) < 0 && value(fm.Text27) > 0 && f.forecast_latitude_fraction.is_number())
-        f.forecast_latitude_fraction = -f.forecast_latitude_fraction.num();
+    // South and west: the sign typed before the degrees, "-0" too.
+    f.forecast_latitude_fraction = minutes_with_sign_of(fm.Text26.text, f.forecast_latitude_fraction);
     if (!s.year_forecast()) {
         s.work_year = value(fm.TEXT68);
         s.work_month = value(fm.Text62);
         s.work_day = value(fm.Text66);
         if (s.work_day == 0) s.work_day = 1;
     }
-    f.forecast_longitude_fraction = value(fm.Text29) / divisor;
-    if (value(fm.Text28) < 0 && f.forecast_longitude_fraction > 0)
-        f.forecast_longitude_fraction = -f.forecast_longitude_fraction;
+    f.forecast_longitude_fraction = minutes_with_sign_of(fm.Text28.text, value(fm.Text29) / divisor);
 }
-
-// Degrees and minutes as one signed angle.
-double degrees_and_minutes(double degrees, double minutes) { return degrees + num::signed_sixtieths(degrees, minutes); }
 
 // The forecast place, before its latitude is held within the reach of the house
 // computation, and whether the forecast by days takes its zone from the birth:
@@ -139,16 +134,15 @@ ForecastPlace forecast_place(Session& s) {
         // the place read below.
         for (std::size_t k = 0; k < 4; ++k) {
             if (!from_birth[k]) continue;
-            day_place[k]->text = num::display(value(*birth_place[k]));
+            day_place[k]->text = num::display_whole(value(*birth_place[k]), num::minus_typed(birth_place[k]->text));
             record_day_box_from_birth(s, *day_place[k]);
         }
         day_zone_from_birth = day_box_follows_birth(s, fm.Text69);
-        latitude = degrees_and_minutes(value(fm.Text80), value(fm.Text79));
-        longitude = degrees_and_minutes(value(fm.Text78), value(fm.Text77));
+        latitude = num::typed_angle(fm.Text80.text, fm.Text79.text);
+        longitude = num::typed_angle(fm.Text78.text, fm.Text77.text);
     }
 
-    if (value(fm.Text26) < 0 && cs[kForecastLatitudeMinutes].num() > 0)
-        cs[kForecastLatitudeMinutes] = -cs[kForecastLatitudeMinutes].num();
+    cs[kForecastLatitudeMinutes] = minutes_with_sign_of(fm.Text26.text, cs[kForecastLatitudeMinutes].num());
     if (f.forecast_longitude_fraction < 0 && cs[kForecastLongitudeMinutes].num() > 0)
         cs[kForecastLongitudeMinutes] = -cs[kForecastLongitudeMinutes].num();
 

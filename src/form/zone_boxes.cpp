@@ -27,9 +27,7 @@ std::optional<ClockMoment> typed_moment(double year, double month, double day, d
 }
 
 // Degrees and minutes as one signed angle.
-double angle(const TextBox& degrees, const TextBox& minutes) {
-    return num_of(degrees) + num::signed_sixtieths(num_of(degrees), num_of(minutes));
-}
+double angle(const TextBox& degrees, const TextBox& minutes) { return num::typed_angle(degrees.text, minutes.text); }
 
 struct Coordinates {
     double latitude = 0, longitude = 0;

@@ -17,9 +17,10 @@ double value(const TextBox& box) { return num::lenient(box.text); }
 // handler runs for the new text.
 void negate(TextBox& box) { box.set_text(num::display(-value(box))); }
 
-// South or west degrees typed or written: the minutes box beside them shows its
-// minutes with their sign. The value a calculation takes gives the minutes the
-// sign of the degrees whatever the minutes box shows (core/entry_values.h), so
+// South or west degrees typed or written (a minus before them, also before 0):
+// the minutes box beside them shows its minutes with their sign. The value a
+// calculation takes gives the minutes the sign typed before the degrees
+// whatever the minutes box shows (core/entry_values.h), so
 // a minutes box that showed what the program wrote there (a pick, the birth)
 // still stands for it with the sign.
 // The record keeps that the handler ran, whatever the sign of the degrees was
@@ -28,7 +29,7 @@ void negate(TextBox& box) { box.set_text(num::display(-value(box))); }
 void minutes_follow_degrees(const TextBox& degrees, TextBox& minutes, BoxOrigin& origin) {
     const bool stood = origin.stands(minutes.text);
     if (stood) origin.takes_degrees_sign = true;
-    if (!(value(degrees) < 0 && value(minutes) > 0)) return;
+    if (!(num::minus_typed(degrees.text) && value(minutes) > 0)) return;
     negate(minutes);
     if (!stood) return;
     origin.written(origin.source, minutes.text);

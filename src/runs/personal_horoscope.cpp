@@ -199,7 +199,8 @@ void graphics_birth_data(Session& s) {
 }
 
 // The first person of "Совместимость". The whole degrees keep the sign
-// of the place (south and west), the minutes follow in their own boxes.
+// of the place (south and west; "-0" as typed), the minutes follow in their
+// own boxes.
 void compatibility_birth_data(Session& s) {
     Formmain& f = s.form;
     const auto& cs = s.chart_state;
@@ -211,9 +212,9 @@ void compatibility_birth_data(Session& s) {
     f.Text20.set_text(cs[kBirthMinute].str());
     // The zone the chart was computed in, its minutes included (5,5 for 5 h 30 min).
     f.Text11.set_text(number_text(s.house_work[31]));
-    f.Text15.set_text(number_text(std::trunc(s.mainwin.typed_birth_latitude)));
+    f.Text15.set_text(num::display_whole(std::trunc(s.mainwin.typed_birth_latitude), num::minus_typed(f.l_10.text)));
     f.Text14.set_text(number_text(s.mainwin.latitude_minutes_entered));
-    f.Text13.set_text(number_text(std::trunc(s.natal.birth_longitude)));
+    f.Text13.set_text(num::display_whole(std::trunc(s.natal.birth_longitude), num::minus_typed(f.l_12.text)));
     f.Text12.set_text(number_text(s.mainwin.longitude_minutes_entered));
     if (f.Text19.text.empty()) {
         f.Text19.set_text("12");

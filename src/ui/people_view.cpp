@@ -107,13 +107,17 @@ std::vector<std::string> parts_between(const std::string& t, std::string_view se
 }
 
 // Degrees and minutes with the side of the world: "55°45′ с.ш.", "33°52′ ю.ш.".
+// A minus stored before 0 degrees ("-0" and "7", as typed and saved) is the
+// side of the minutes.
 std::string shown_place(const std::string& degrees, const std::string& minutes, const char* plus, const char* minus) {
     if (degrees.empty() && minutes.empty()) return {};
     const std::optional<Sixtieths> v = stored_sixtieths(degrees, minutes);
     if (!v) return degrees + "° " + minutes + "′";
     std::string out = v->whole + "°";
-    if (num::lenient(v->sixtieths) != 0) out += two_digits(v->sixtieths) + "′";
-    return out + " " + (v->negative ? minus : plus);
+    const bool any_minutes = num::lenient(v->sixtieths) != 0;
+    if (any_minutes) out += two_digits(v->sixtieths) + "′";
+    const bool negative = v->negative || (num::minus_typed(degrees) && any_minutes);
+    return out + " " + (negative ? minus : plus);
 }
 
 // Words of a side of the world, folded ("с.ш.", "сш", "с", "n" ...).

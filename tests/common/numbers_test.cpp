@@ -273,6 +273,37 @@ TEST(Display, APartBesideAWholeShowsTheSignOnlyBesideZero) {
     for (const auto& c : cases) EXPECT_EQ(num::part_text(c.whole, c.part), c.text) << c.whole << " " << c.part;
 }
 
+// A minus typed before a whole part is its sign, also before 0, whose value
+// cannot carry it; a lone minus, the first key of a number, is none yet, and
+// neither is the typographic minus sign (U+2212), which reads as no number.
+TEST(TypedMinus, AMinusBeforeTheNumberIsTheSignOfTheWhole) {
+    const struct {
+        const char* text;
+        bool minus;
+    } cases[] = {{"-0", true}, {"  -00", true}, {"-0,5", true}, {"-,5", true}, {"-12", true}, {"\t-0abc", true}, {"0", false}, {"", false}, {"-", false}, {"- 5", false}, {"5-", false}, {"+0", false}, {"-abc", false}, {"−0", false}};
+    for (const auto& c : cases) EXPECT_EQ(num::minus_typed(c.text), c.minus) << "«" << c.text << "»";
+}
+
+// Degrees and minutes typed as one angle: the minus before the degrees turns
+// the minutes, also on 0 degrees; beside 0 degrees without one the minutes'
+// own sign counts.
+TEST(TypedMinus, DegreesAndMinutesTypedAsOneAngle) {
+    const struct {
+        const char *degrees, *minutes;
+        double angle;
+    } cases[] = {{"-0", "7", -7.0 / 60}, {"0", "-7", -7.0 / 60}, {"-0", "-7", -7.0 / 60}, {"-00", "7", -7.0 / 60}, {"-1", "7", -1 - 7.0 / 60}, {"0", "7", 7.0 / 60}, {"-0,5", "6", -0.6}, {"", "", 0}, {"12", "30", 12.5}, {"12", "-30", 12.5}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(num::typed_angle(c.degrees, c.minutes), c.angle) << "«" << c.degrees << "» «" << c.minutes << "»";
+    // As a text shows the minutes: the sign typed before 0 degrees goes with them.
+    EXPECT_EQ(num::part_text(0, 7, true), "-7");
+    EXPECT_EQ(num::part_text(0, -7, true), "-7");
+    EXPECT_EQ(num::part_text(0, 0, true), "0");
+    EXPECT_EQ(num::part_text(-1, 7, true), "7");
+    EXPECT_EQ(num::display_whole(0, true), "-0");
+    EXPECT_EQ(num::display_whole(0, false), "0");
+    EXPECT_EQ(num::display_whole(-1, true), "-1");
+}
+
 TEST(Rounding, HalfToEvenTruncationAndFloor) {
     struct Case {
         double x, half_even, trunc, floor;

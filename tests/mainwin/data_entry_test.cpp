@@ -61,19 +61,25 @@ TEST_F(DataEntry, DegreesGiveTheMinutesBesideThemTheirSign) {
     f.Text27.type("30");
     f.Text26.type("-");
     EXPECT_EQ(f.Text27.text, "30");
+    // The minus before 0 degrees is the place's sign too.
+    f.Text26.type("-0");
+    EXPECT_EQ(f.Text27.text, "-30");
+    f.Text29.type("7");
+    f.Text28.type("-00");
+    EXPECT_EQ(f.Text29.text, "-7");
 }
 
 // ---- What a calculation works out from the boxes -------------------------------------
 
 // The year forecast's place is what its boxes show, whatever order they were
-// typed in: the minutes take the sign of the degrees.
+// typed in: the minutes take the sign typed before the degrees, also before 0.
 TEST_F(DataEntry, YearPlaceFollowsTheBoxesInEveryOrder) {
     struct Typing {
         const char* degrees;
         const char* minutes;
         double place;
     };
-    const Typing places[] = {{"-33", "30", -33.5}, {"33", "30", 33.5}, {"-33", "-30", -33.5}, {"0", "-30", -0.5}};
+    const Typing places[] = {{"-33", "30", -33.5}, {"33", "30", 33.5}, {"-33", "-30", -33.5}, {"0", "-30", -0.5}, {"-0", "30", -0.5}, {"-00", "30", -0.5}};
     for (const Typing& t : places)
         for (bool minutes_first : {true, false}) {
             Session fresh{platform};

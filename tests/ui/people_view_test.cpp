@@ -37,6 +37,10 @@ TEST(PeopleView, CellsAreWrittenAsAPersonWritesThem) {
         {people_view::Latitude, {{"sg", "55"}, {"sm", ""}}, "55° с.ш."},
         {people_view::Longitude, {{"dg", "37"}, {"dm", "5"}}, "37°05′ в.д."},
         {people_view::Longitude, {{"dg", "-73"}, {"dm", "59"}}, "73°59′ з.д."},
+        // «Сохранить» keeps a minus typed before 0 degrees: the place's side.
+        {people_view::Longitude, {{"dg", "-0"}, {"dm", "7"}}, "0°07′ з.д."},
+        {people_view::Latitude, {{"sg", "-0"}, {"sm", "13"}}, "0°13′ ю.ш."},
+        {people_view::Latitude, {{"sg", "-0"}, {"sm", "0"}}, "0° с.ш."},
         {people_view::Place, {{"nazv", "Дели"}}, "Дели"},
     };
     for (const auto& c : cases) {
