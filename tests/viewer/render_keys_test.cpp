@@ -205,4 +205,12 @@ TEST(RenderWindowLetterKeys, AFailedSaveSaysWhereAndWhy) {
               "Не удалось записать рисунок в файл «" + file.string() + "»: файл больше, чем позволяет система.");
     EXPECT_EQ(file_bytes_of(file), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator{}), 1);
+
+    // A name of 3,000 letters makes a file name longer than the system allows.
+    std::string long_name;
+    for (int i = 0; i < 3000; ++i) long_name += "я";
+    KeyedPicture named(dir.path(), RenderKind::Natal, long_name);
+    named.window.key_down(83);
+    EXPECT_EQ(named.window.last_problem(), "Не удалось записать рисунок в файл «" + named.file().string() +
+                                               "»: имя файла длиннее, чем позволяет система.");
 }
