@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <system_error>
 #include <unordered_map>
@@ -116,7 +117,8 @@ PictureResult save_screen_bmp(const Surface& picture_surface, const std::string&
     if (ec) {
         const std::string what = "Не удалось создать папку «" + utf8(dir) + "» для рисунка";
         // A file of the folder's name stands in its way.
-        const bool file_in_place = ec.value() == ENOTDIR && std::filesystem::exists(dir);
+        std::error_code looked;
+        const bool file_in_place = ec.value() == ENOTDIR && std::filesystem::exists(dir, looked);
         return failed(what + ": " +
                       (file_in_place ? std::string(error_words::kFileInFoldersPlace)
                                      : error_words::cause_or_log(ec.value(), what)) +
