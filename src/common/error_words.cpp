@@ -15,6 +15,7 @@ std::optional<std::string> cause(int error_number, bool writing) {
         case EPERM: return writing ? "нет прав на запись" : "нет прав на чтение";
         case EROFS: return "диск доступен только для чтения";
         case EFBIG: return "файл больше, чем позволяет система";
+        case ENAMETOOLONG: return "имя файла длиннее, чем позволяет система";
         case ENOENT:
         case ENOTDIR: return "папка не найдена";
         case EISDIR: return "на месте файла находится папка";

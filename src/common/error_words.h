@@ -16,6 +16,10 @@ namespace error_words {
 // missing folder: a caller that knows the file is missing words that itself.
 std::optional<std::string> cause(int error_number, bool writing = true);
 
+// The cause when a folder cannot be made or entered because a file of its name
+// stands in its place.
+inline constexpr const char* kFileInFoldersPlace = "на месте папки находится файл";
+
 // The cause in words; for an error without words, the general phrase, with the
 // system's own text written to the failure log under what_failed.
 std::string cause_or_log(int error_number, std::string_view what_failed, bool writing = true);

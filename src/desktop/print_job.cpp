@@ -52,6 +52,11 @@ PrintJobEnd print_pages(QPrinter& printer, int pages, const std::function<void(Q
     return PrintJobEnd::Printed;
 }
 
+QString printed_words(bool to_file, const QString& where) {
+    return to_file ? QStringLiteral("Сохранено в файл «%1».").arg(where)
+                   : QStringLiteral("Отправлено на принтер «%1».").arg(where);
+}
+
 QString why_not_started(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return QStringLiteral("файл «%1» не открывается для записи").arg(printer.outputFileName());

@@ -30,6 +30,10 @@ enum class PrintJobEnd {
 // page and at the end: an error stops the job.
 PrintJobEnd print_pages(QPrinter& printer, int pages, const std::function<void(QPainter&, int page)>& draw_page);
 
+// Where a job that printed went, as the windows of both programs say it: the
+// file (`to_file`) or the printer named `where`.
+QString printed_words(bool to_file, const QString& where);
+
 // Why the printer could not be opened, to follow a colon: "файл «…» не
 // открывается для записи" for a file, "принтер «…» недоступен" for a printer.
 QString why_not_started(const QPrinter& printer);

@@ -3,6 +3,7 @@
 
 class QWidget;
 
-// Esc closes the window, and Ctrl+W too when `ctrl_w` is set; from any of its
-// widgets that does not use the key itself.
+// Esc closes the window, and Ctrl+W too when `ctrl_w` is set (the key W in
+// any layout, letter_keys.h); from any of its widgets that does not use the
+// key itself.
 void close_with_keys(QWidget* w, bool ctrl_w);

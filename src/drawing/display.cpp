@@ -192,6 +192,13 @@ PixelRect Surface::text_box(int x, int y, const std::string& utf8) const {
     return {laid_out.left(), laid_out.top(), laid_out.left() + laid_out.width(), laid_out.top() + laid_out.height()};
 }
 
+std::string Surface::fitted_text(const std::string& words, const std::string& text, int width) const {
+    if (image_.isNull()) return words + text;
+    const QFontMetrics metrics(text_font(), &image_);
+    const int room = std::max(width - metrics.horizontalAdvance(q_text(words)), 0);
+    return words + metrics.elidedText(q_text(text), Qt::ElideMiddle, room).toStdString();
+}
+
 void Surface::draw_text(int x, int y, const std::string& utf8) {
     if (image_.isNull() || utf8.empty()) return;
     QPainter painter(&image_);

@@ -57,6 +57,10 @@ public:
     void draw_text(int x, int y, const std::string& utf8);
     // The pixels that text drawn at (x, y) is laid out over.
     PixelRect text_box(int x, int y, const std::string& utf8) const;
+    // The line `words` + `text` as it fits `width` pixels: whole where it
+    // fits, else `text` shortened in its middle to an ellipsis, as the
+    // windows shorten a path too long for its line (desktop/path_line.h).
+    std::string fitted_text(const std::string& words, const std::string& text, int width) const;
 
     // Pixel access: the drawing routines lock the surface around a batch of
     // pixel writes, as the frames and the wheel builders do.

@@ -74,7 +74,7 @@ void natal_frame(ViewerState& v, FullScreenDisplay& d) {
     draw_aspect_balance_single(v, back, 10, 150, 70, 10, 10, 10);
     back.unlock();
 
-    draw_person_lines(v, back, false);
+    draw_person_lines(v, back, false, wid - hei - 100);
     back.draw_text(10, 280, "Выход:  Esc или Alt+F4");
 
     d.keep_picture(t2, t1);

@@ -1,5 +1,7 @@
 #include "drawing/two_ring_frame.h"
 
+#include <algorithm>
+
 #include "common/numbers.h"
 #include "drawing/chart_compute.h"
 #include "drawing/draw_aspects.h"
@@ -15,20 +17,28 @@
 namespace {
 
 constexpr Colour kTextColour = 0xAAAAAA;
+// The text column's left edge, and the gap it keeps from the wheel.
+constexpr int kColumnX = 10, kColumnGap = 10;
+// The column's own width, which its widest fixed line («Выход:  Esc или
+// Alt+F4») takes: a narrow picture's wheel overlaps the column anyway, and a
+// name keeps this much of the room.
+constexpr int kColumnWidth = 150;
 
 }  // namespace
 
 // (hei - wid) / 2 is a whole-number division that drops the fraction toward zero.
 int glyph_origin_x(int wid, int hei, int right_gap) { return wid + (hei - wid) / 2 - hei - right_gap; }
 
-void draw_person_lines(const ViewerState& v, Surface& s, bool second_person) {
+void draw_person_lines(const ViewerState& v, Surface& s, bool second_person, int wheel_left) {
     const auto& f = v.natal;
+    const int right = std::max(wheel_left - kColumnGap, kColumnX + kColumnWidth);
+    const auto name_line = [&](const std::string& name) { return s.fitted_text("Имя: ", name, right - kColumnX); };
     s.set_fore_colour(kTextColour);
-    s.draw_text(10, 220, "Имя: " + f.f10.text);
-    s.draw_text(10, 235, "Дата: " + f.f3.text + "." + f.f2.text + "." + f.f1.text);
+    s.draw_text(kColumnX, 220, name_line(f.f10.text));
+    s.draw_text(kColumnX, 235, "Дата: " + f.f3.text + "." + f.f2.text + "." + f.f1.text);
     if (second_person) {
-        s.draw_text(10, 250, "Имя: " + f.w10.text);
-        s.draw_text(10, 265, "Дата: " + f.w3.text + "." + f.w2.text + "." + f.w1.text);
+        s.draw_text(kColumnX, 250, name_line(f.w10.text));
+        s.draw_text(kColumnX, 265, "Дата: " + f.w3.text + "." + f.w2.text + "." + f.w1.text);
     }
 }
 
@@ -76,5 +86,5 @@ void finish_two_ring_frame(ViewerState& v, FullScreenDisplay& d, double jd, doub
     draw_aspect_balance_double(v, back, 10, 150, 70, 10, 10, 10);
     back.unlock();
 
-    draw_person_lines(v, back, true);
+    draw_person_lines(v, back, true, wid - hei - 140);
 }

@@ -10,8 +10,11 @@
 // wheel standing right_gap pixels from the screen's right edge.
 int glyph_origin_x(int wid, int hei, int right_gap);
 
-// The name and date lines of a frame's text column, shared by the windows.
-void draw_person_lines(const ViewerState& v, Surface& s, bool second_person);
+// The name and date lines of a frame's text column, shared by the windows, for
+// a wheel whose square starts at `wheel_left`: a name too long for the room
+// left of the wheel is shortened in its middle (Surface::fitted_text), as
+// far as the column's own width where the wheel leaves less.
+void draw_person_lines(const ViewerState& v, Surface& s, bool second_person, int wheel_left);
 
 // The two windows with two rings share their frame: the first begins it with the
 // first person's chart on the inner ring (leaving the back buffer locked), the

@@ -49,7 +49,7 @@ std::string folder_of(const std::filesystem::path& path, PathKind kind) {
 std::string cause_at(const std::filesystem::path& path, PathKind kind, ReportFileError::Action action,
                      int error_number) {
     // A file of that name in the staging folder's place.
-    if (error_number == ENOTDIR && kind == PathKind::Staging) return "на месте папки находится файл";
+    if (error_number == ENOTDIR && kind == PathKind::Staging) return error_words::kFileInFoldersPlace;
     if (error_number == ENOENT && kind == PathKind::File) {
         std::error_code ec;
         const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");

@@ -20,6 +20,7 @@
 
 #include "common/failure_log.h"
 #include "desktop/keyboard_order.h"
+#include "desktop/letter_keys.h"
 #include "store/sqlite_db.h"
 #include "ui/people_table_model.h"
 #include "ui/sqlite_table_model.h"
@@ -175,8 +176,7 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     connect(add_, &QPushButton::clicked, this, [this] { add_row(); });
     connect(delete_, &QPushButton::clicked, this, [this] { delete_selected(true); });
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
+        QShortcut* shortcut = window_shortcut(this, {keys});
         if (keys == QKeySequence(Qt::Key_Escape))
             connect(shortcut, &QShortcut::activated, this, &DatabaseEditor::escape);
         else

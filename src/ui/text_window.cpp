@@ -33,6 +33,7 @@
 #include "common/file_bytes.h"
 #include "common/text.h"
 #include "desktop/keyboard_order.h"
+#include "desktop/letter_keys.h"
 #include "desktop/path_line.h"
 #include "desktop/print_job.h"
 #include "desktop/window_keys.h"
@@ -138,8 +139,8 @@ private:
 
 QString print_status(PrintEnd end, const QString& report, const QString& detail) {
     switch (end) {
-        case PrintEnd::SentToPrinter: return QStringLiteral("Отправлено на принтер «%1».").arg(detail);
-        case PrintEnd::SavedToFile: return QStringLiteral("Сохранено в файл «%1».").arg(detail);
+        case PrintEnd::SentToPrinter: return printed_words(false, detail);
+        case PrintEnd::SavedToFile: return printed_words(true, detail);
         case PrintEnd::NotStarted: return QStringLiteral("Не удалось напечатать «%1»: %2.").arg(report, detail);
         case PrintEnd::NoNewPage: return QStringLiteral("Печать «%1» прервана: %2.").arg(report, kNoNewPage);
         case PrintEnd::PrinterError: return QStringLiteral("Печать «%1» прервана: %2.").arg(report, kPrinterError);
@@ -182,19 +183,24 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     connect(find_button_, &QPushButton::clicked, this, &TextWindow::find_next);
     connect(save_button_, &QPushButton::clicked, this, &TextWindow::save_as);
     connect(print_button_, &QPushButton::clicked, this, &TextWindow::print);
-    auto add_shortcut = [this](const QKeySequence& keys, void (TextWindow::*slot)()) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, slot);
+    // Each action's own keys, and those the desktop names for it, in one
+    // shortcut: two shortcuts of one key (F3 of the desktop's «find next» and
+    // the window's own) would both be ambiguous, and neither would act. The
+    // window's own keys hold where the desktop names none (Qt names no key for
+    // «save as» on a plain X11 desktop).
+    auto add_shortcut = [this](std::initializer_list<QKeySequence::StandardKey> desktop,
+                               std::initializer_list<QKeyCombination> own, void (TextWindow::*slot)()) {
+        QList<QKeySequence> keys;
+        for (QKeySequence::StandardKey key : desktop) keys += QKeySequence::keyBindings(key);
+        for (QKeyCombination key : own) keys += QKeySequence(key);
+        connect(window_shortcut(this, keys), &QShortcut::activated, this, slot);
     };
-    add_shortcut(QKeySequence::Find, &TextWindow::focus_find_box);
-    add_shortcut(QKeySequence::FindNext, &TextWindow::find_next);
-    add_shortcut(QKeySequence::FindPrevious, &TextWindow::find_previous);
-    add_shortcut(QKeySequence(Qt::Key_F3), &TextWindow::find_next);
-    add_shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), &TextWindow::find_previous);
-    add_shortcut(QKeySequence::Save, &TextWindow::save_as);
-    add_shortcut(QKeySequence::SaveAs, &TextWindow::save_as);
-    add_shortcut(QKeySequence::Print, &TextWindow::print);
+    add_shortcut({QKeySequence::Find}, {Qt::CTRL | Qt::Key_F}, &TextWindow::focus_find_box);
+    add_shortcut({QKeySequence::FindNext}, {QKeyCombination(Qt::Key_F3)}, &TextWindow::find_next);
+    add_shortcut({QKeySequence::FindPrevious}, {Qt::SHIFT | Qt::Key_F3}, &TextWindow::find_previous);
+    add_shortcut({QKeySequence::Save, QKeySequence::SaveAs}, {Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+                 &TextWindow::save_as);
+    add_shortcut({QKeySequence::Print}, {Qt::CTRL | Qt::Key_P}, &TextWindow::print);
     close_with_keys(this, true);
 
     read_file();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "desktop/letter_keys.h"
 #include "desktop/path_line.h"
 #include "drawing/render_frames.h"
 #include "viewer/save_print.h"
@@ -94,20 +95,11 @@ void RenderWindow::key_down(int key_code) {
             else if (display_.is_open())
                 timer_->start();
             break;
-        case 83: {
-            PictureResult r = save_screen_bmp(display_.picture_surface(), render_picture_name(v_, kind_),
-                                              picture_folder_);
-            report(r.ok ? "" : r.message);
-            if (r.ok) {
-                const QString file = QString::fromStdString(r.file);
-                show_notice(QStringLiteral("Рисунок сохранен в файл «%1».").arg(file), file);
-            }
-            break;
-        }
+        case 83: save_picture(); break;
         case 80: {
             PictureResult r = print_screen(display_.picture_surface(), render_picture_name(v_, kind_), printer_,
                                            picture_folder_, this);
-            report(r.ok ? "" : r.message);
+            after(r);
             break;
         }
         default:
@@ -115,14 +107,42 @@ void RenderWindow::key_down(int key_code) {
     }
 }
 
+void RenderWindow::save_picture() {
+    // The animation waits while the user is asked: no frame is drawn over the
+    // question, and the picture saved is the one S was pressed on, under the
+    // name of that moment.
+    if (asking_) return;
+    const bool animating = timer_->isActive();
+    timer_->stop();
+    asking_ = true;
+    const auto ask = [this](const std::filesystem::path& file) {
+        return QMessageBox::warning(this, windowTitle(), replace_question(file), QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes;
+    };
+    const PictureResult r =
+        save_screen_bmp(display_.picture_surface(), render_picture_name(v_, kind_), picture_folder_, ask);
+    asking_ = false;
+    if (animating && display_.is_open()) timer_->start();
+    after(r);
+}
+
+void RenderWindow::after(const PictureResult& r) {
+    report(r.ok ? "" : r.message);
+    if (!r.done.empty()) show_notice(QString::fromStdString(r.done), QString::fromStdString(r.where));
+}
+
 void RenderWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Escape: key_down(27); break;
         case Qt::Key_Return:
         case Qt::Key_Enter: key_down(13); break;
-        case Qt::Key_S: key_down(83); break;
-        case Qt::Key_P: key_down(80); break;
-        default: QWidget::keyPressEvent(event); return;
+        default:
+            // S and P by the key, in any layout: «ы» and «з» with the Russian one on.
+            switch (latin_letter_key(*event)) {
+                case Qt::Key_S: key_down(83); break;
+                case Qt::Key_P: key_down(80); break;
+                default: QWidget::keyPressEvent(event); return;
+            }
     }
     event->accept();
 }

@@ -2,7 +2,9 @@
 // thread from a Qt timer and shows the finished frame, scaled to the screen when
 // the picture size differs from it. Esc closes it, Enter switches the timer
 // (one more frame of a still picture, pause and resume of the animation), S
-// saves the picture and says where over it for a few seconds, P prints it.
+// saves the picture, asking before it replaces a file, P prints it; where the
+// picture went shows over it for a few seconds. S and P are the keys, in any
+// keyboard layout.
 #pragma once
 
 #include <QWidget>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "desktop/print_dialog.h"
+#include "viewer/save_print.h"
 #include "drawing/display.h"
 #include "drawing/form_values.h"
 #include "drawing/viewer_state.h"
@@ -29,7 +32,8 @@ public:
 
     // A timer tick: one frame; the still pictures switch their timer off.
     void Timer1_Timer();
-    // The keys by code: 27 Esc, 13 Enter, 83 S, 80 P.
+    // The keys by code: 27 Esc, 13 Enter, 83 S, 80 P. S asks before it
+    // replaces a picture of the same name; meanwhile the animation waits.
     void key_down(int key_code);
 
     bool timer_running() const;
@@ -37,8 +41,8 @@ public:
     const FullScreenDisplay& display() const { return display_; }
     // The message of the last save or print that failed ("" when none).
     const std::string& last_problem() const { return last_problem_; }
-    // The line shown over the picture for a while after a save: where the
-    // picture went ("" before any save), whole.
+    // The line shown over the picture for a while after a save or a print:
+    // where the picture went ("" before any), whole.
     QString notice() const;
     bool notice_shown() const;
     // Where pictures are saved, and the folder a print to a file is offered
@@ -61,6 +65,9 @@ protected:
 
 private:
     void report(const std::string& problem);
+    void save_picture();
+    // What a save or a print tells the user: its failure, or where it went.
+    void after(const PictureResult& r);
     // Shows a line over the picture for a few seconds, its part `path` alone
     // shortened where it is short of room (PathLine); the saved picture is
     // not touched by it.
@@ -75,5 +82,7 @@ private:
     std::string last_problem_;
     std::string picture_folder_;
     bool show_messages_ = true;
+    // S is asking whether to replace a file.
+    bool asking_ = false;
     WindowPrinter printer_;
 };

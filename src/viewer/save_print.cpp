@@ -1,17 +1,21 @@
 #include "viewer/save_print.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <system_error>
 #include <unordered_map>
 
 #include "common/error_words.h"
+#include "common/file_bytes.h"
 #include "desktop/print_dialog.h"
 #include "desktop/print_job.h"
 
@@ -46,13 +50,18 @@ QString to_qstring(const std::filesystem::path& path) {
     return QString::fromUtf8(reinterpret_cast<const char*>(u8.data()), static_cast<qsizetype>(u8.size()));
 }
 
+std::string utf8(const std::filesystem::path& path) {
+    const std::u8string u8 = path.u8string();
+    return std::string(u8.begin(), u8.end());
+}
+
 std::filesystem::path from_utf8(const std::string& text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
-PictureResult failed(std::string message) { return {false, std::move(message), {}}; }
+PictureResult failed(std::string message) { return {false, std::move(message), {}, {}, {}}; }
 
 // A picture's name split into its folder and its file name: the folder up to
 // the first separator, the rest with its separators made "_" so that a typed
@@ -83,30 +92,51 @@ std::filesystem::path absolute_or_as_is(const std::filesystem::path& p) {
 
 }  // namespace
 
-PictureResult save_screen_bmp(const Surface& picture_surface, const std::string& name,
-                              const std::filesystem::path& base_dir) {
-    if (!picture_surface.valid()) return failed("Нет рисунка для сохранения.");
-
+std::filesystem::path picture_file(const std::string& name, const std::filesystem::path& base_dir) {
     // The folder of the picture kind, then the file name built from the boxes.
     const auto [folder, stem] = picture_file_name(name);
-    const std::filesystem::path dir = base_dir / from_utf8(folder);
-    std::error_code ec;
-    if (!folder.empty()) std::filesystem::create_directories(dir, ec);
-    const std::filesystem::path file = dir / from_utf8(stem + ".bmp");
-    const std::string shown = "«" + name + ".bmp»";
-    if (ec) {
-        const std::string what = "Не удалось создать папку для рисунка " + shown;
-        return failed(what + ": " + error_words::cause_or_log(ec.value(), what) + ".");
-    }
+    return absolute_or_as_is(base_dir / from_utf8(folder) / from_utf8(stem + ".bmp"));
+}
 
+QString replace_question(const std::filesystem::path& file) {
+    return QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+        .arg(to_qstring(file));
+}
+
+PictureResult save_screen_bmp(const Surface& picture_surface, const std::string& name,
+                              const std::filesystem::path& base_dir, const ReplaceQuestion& replace) {
+    if (!picture_surface.valid()) return failed("Нет рисунка для сохранения.");
+    // The picture as it is now, whatever is drawn while the user is asked.
+    const QImage picture = picture_surface.image();
+
+    const std::filesystem::path file = picture_file(name, base_dir);
+    const std::string shown = utf8(file);
+    const std::filesystem::path dir = file.parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        const std::string what = "Не удалось создать папку «" + utf8(dir) + "» для рисунка";
+        // A file of the folder's name stands in its way.
+        std::error_code looked;
+        const bool file_in_place = ec.value() == ENOTDIR && std::filesystem::exists(dir, looked);
+        return failed(what + ": " +
+                      (file_in_place ? std::string(error_words::kFileInFoldersPlace)
+                                     : error_words::cause_or_log(ec.value(), what)) +
+                      ".");
+    }
+    if (replace && std::filesystem::exists(file, ec) && !std::filesystem::is_directory(file, ec) && !replace(file))
+        return {};
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "BMP"))
+        return failed("Не удалось записать рисунок в файл «" + shown + "».");
     // Written aside and put in place when complete, so a failed save leaves an
     // earlier picture of the same name as it was.
-    QSaveFile out(to_qstring(file));
-    if (!out.open(QIODevice::WriteOnly)) return failed("Не удалось открыть файл " + shown + " для записи.");
-    const QImage picture = picture_surface.image().copy();
-    if (!picture.save(&out, "BMP") || !out.commit()) return failed("Не удалось записать рисунок в файл " + shown + ".");
-    const std::u8string written = absolute_or_as_is(file).u8string();
-    return {true, {}, std::string(written.begin(), written.end())};
+    const std::string problem = write_whole_file(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!problem.empty()) return failed("Не удалось записать рисунок в файл «" + shown + "»: " + problem + ".");
+    return {true, {}, shown, "Рисунок сохранен в файл «" + shown + "».", shown};
 }
 
 QRectF picture_print_rect(QSizeF room, QSizeF picture) {
@@ -146,7 +176,11 @@ PictureResult print_picture(const Surface& picture_surface, QPrinter& printer) {
         painter.drawImage(at, paper);
     };
     switch (print_pages(printer, 1, draw)) {
-        case PrintJobEnd::Printed: return {};
+        case PrintJobEnd::Printed: {
+            const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
+            const QString where = to_file ? printer.outputFileName() : printer.printerName();
+            return {true, {}, to_file ? where.toStdString() : std::string(), printed_words(to_file, where).toStdString(), where.toStdString()};
+        }
         case PrintJobEnd::NoPageChosen: return failed("Рисунок не напечатан: он занимает одну страницу, а выбраны другие.");
         case PrintJobEnd::NotStarted: return failed("Рисунок не напечатан: " + why_not_started(printer).toStdString() + ".");
         case PrintJobEnd::NoNewPage: return failed("Печать рисунка прервана: не удалось перейти к следующей странице.");

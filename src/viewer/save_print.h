@@ -6,11 +6,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 #include "drawing/display.h"
 
@@ -22,15 +24,32 @@ struct PictureResult {
     bool ok = true;
     std::string message;  // why it failed, for the user; empty on success
     std::string file;     // the picture file saved, its full path; empty otherwise
+    // Where the picture went, for the user ("" when it went nowhere: the user
+    // kept the old file or cancelled), and its part that names the file or
+    // the printer.
+    std::string done, where;
 };
+
+// The file a picture of that name is saved in (save_screen_bmp), its full path.
+std::filesystem::path picture_file(const std::string& name, const std::filesystem::path& base_dir = {});
+
+// Asked before a picture file that exists is replaced: true replaces it.
+using ReplaceQuestion = std::function<bool(const std::filesystem::path& file)>;
 
 // Saves the picture as name + ".bmp", relative to base_dir (the current folder
 // when empty). name is the picture folder and the file name, "1/Иван1980315";
 // "\" is accepted as the folder separator too. The folder is created when
 // missing; separators inside the file name part become "_", so a typed name
-// cannot lead the file elsewhere. An existing file is replaced.
+// cannot lead the file elsewhere. A file of that name is replaced when
+// `replace` says so (without a question, always), else kept as it is. A
+// failure names the file by its full path and says why, in words
+// (error_words); an earlier file of the name is then left as it was.
 PictureResult save_screen_bmp(const Surface& picture_surface, const std::string& name,
-                              const std::filesystem::path& base_dir = {});
+                              const std::filesystem::path& base_dir = {}, const ReplaceQuestion& replace = {});
+
+// The question before a file is replaced, as Qt's file dialog asks it (in its
+// Russian translation where that is installed, desktop/qt_russian.h).
+QString replace_question(const std::filesystem::path& file);
 
 // Puts the picture on one page of the printer, as large as fits within the
 // page's margins (a report's, or the printer's printable area where that is
@@ -56,7 +75,8 @@ QImage picture_on_paper(const QImage& picture);
 Colour paper_ink(Colour colour, Colour ground);
 
 // The print key of a render window: asks for the window's printer (or a PDF
-// file) and prints there; nothing happens when the user cancels. name is the
+// file) and prints there, and says where the picture went as the report
+// windows say it (printed_words); nothing happens when the user cancels. name is the
 // picture's name as for save_screen_bmp; until a file was chosen, the PDF
 // file offered is its file name with ".pdf" in base_dir (the current folder
 // when empty): print_file_proposed.

@@ -83,22 +83,44 @@ const std::array<std::string, 34>& settings_box_names() {
     return names;
 }
 
+const std::array<std::string, 34>& settings_field_labels() {
+    static const std::array<std::string, 34> labels = [] {
+        std::array<std::string, 34> l;
+        const std::string size = kSizeLabel;
+        l[kSettingWid] = size + " (ширина)";
+        l[kSettingHei] = size + " (высота)";
+        l[kSettingCol] = size + " (глубина цвета)";
+        for (int i = 0; i < 16; ++i) l[kSettingP1 + i] = std::string(kBodyColoursLabel) + ": " + std::to_string(i + 1);
+        l[kSettingT1] = kScreenBackgroundLabel;
+        l[kSettingT2] = kPictureBackgroundLabel;
+        for (int i = 0; i < 13; ++i) l[kSettingA1 + i] = std::string(kAspectColoursLabel) + ": " + std::to_string(i + 1);
+        return l;
+    }();
+    return labels;
+}
+
+std::string setting_problem(int slot, const std::string& text) {
+    if (slot == kSettingWid || slot == kSettingHei) {
+        const double x = num::lenient(text);
+        return x >= 16 && x <= 16384 ? "" : "нужно число пикселей от 16 до 16384";
+    }
+    if (slot == kSettingCol) {
+        const double depth = num::lenient(text);
+        return depth == 8 || depth == 16 || depth == 24 || depth == 32 ? "" : "нужно число бит на точку: 8, 16, 24 или 32";
+    }
+    return is_colour_text(text) ? ""
+                                : "нужен цвет: &H и шестнадцатеричные цифры (например, &HFFFFFF) или десятичное число";
+}
+
 std::string repair_settings(SettingsTexts& texts) {
     const SettingsTexts& d = default_viewer_settings();
     std::string replaced;
-    auto replace = [&](int slot) {
+    for (int slot = 0; slot < kSettingSpare; ++slot) {
+        if (setting_problem(slot, texts[slot]).empty()) continue;
         texts[slot] = d[slot];
         if (!replaced.empty()) replaced += ", ";
-        replaced += settings_box_names()[slot];
-    };
-    for (int slot : {kSettingWid, kSettingHei}) {
-        double x = num::lenient(texts[slot]);
-        if (!(x >= 16 && x <= 16384)) replace(slot);
+        replaced += "«" + settings_field_labels()[slot] + "»";
     }
-    double depth = num::lenient(texts[kSettingCol]);
-    if (depth != 8 && depth != 16 && depth != 24 && depth != 32) replace(kSettingCol);
-    for (int slot = kSettingP1; slot <= kSettingA1 + 12; ++slot)
-        if (!is_colour_text(texts[slot])) replace(slot);
     return replaced;
 }
 

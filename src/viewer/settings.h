@@ -29,9 +29,15 @@ std::string encode_settings(const SettingsTexts& texts);
 // was wrong ("" when the bytes held all 35 entries).
 std::string decode_settings(std::string_view bytes, SettingsTexts& texts);
 
-// Puts the default text into every slot 0..33 whose text cannot be used (an
-// empty or non-numeric size, a depth that is not 8, 16, 24 or 32, a text that
-// is not a colour). Returns the names of the boxes that were replaced.
+// Why the text of slot 0..33 cannot be used, as what the field needs ("нужно
+// число пикселей от 16 до 16384"): a size that is no number of pixels, a
+// depth that is not 8, 16, 24 or 32, a text that is not a colour; "" when it
+// can.
+std::string setting_problem(int slot, const std::string& text);
+
+// Puts the default text into every slot 0..33 whose text cannot be used
+// (setting_problem). Returns the labels of their fields, each in quotes, ", "
+// between them ("" when none was replaced).
 std::string repair_settings(SettingsTexts& texts);
 
 // Reads seting.txt into viewer_settings (defaults where it is missing, short or
@@ -48,3 +54,15 @@ std::string save(ViewerState& v, const std::string& work = ".");
 
 // The names of the form's boxes by slot 0..33.
 const std::array<std::string, 34>& settings_box_names();
+// The labels of the settings form: above the size boxes, beside the two
+// background boxes, above the numbered colour boxes (with a colon).
+inline constexpr const char* kSizeLabel = "Размеры рендера";
+inline constexpr const char* kScreenBackgroundLabel = "Цвет фона рендеринга";
+inline constexpr const char* kPictureBackgroundLabel = "Цвет фона картинки и печати";
+inline constexpr const char* kBodyColoursLabel = "Цвета планет";
+inline constexpr const char* kAspectColoursLabel = "Цвета аспектов";
+
+// The fields by slot 0..33 as the form shows them to the user: the label
+// beside or above the box, and which of its boxes where it has several
+// ("Размеры рендера (ширина)", "Цвета планет: 2").
+const std::array<std::string, 34>& settings_field_labels();

@@ -27,19 +27,19 @@ SetingForm::SetingForm(ViewerState& v, std::string work_folder, std::string prog
     for (int slot = kSettingP1; slot < 34; ++slot) boxes_[slot]->setMaxLength(8);
 
     int row = 0;
-    auto* label5 = new QLabel(QString::fromUtf8("Размеры рендера"), this);
+    auto* label5 = new QLabel(QString::fromUtf8(kSizeLabel), this);
     grid->addWidget(label5, row++, 0, 1, 8);
     grid->addWidget(boxes_[kSettingWid], row, 0, 1, 2);
     grid->addWidget(new QLabel(QString::fromUtf8("X"), this), row, 2);
     grid->addWidget(boxes_[kSettingHei], row, 3, 1, 2);
     grid->addWidget(boxes_[kSettingCol], row++, 5);
-    grid->addWidget(new QLabel(QString::fromUtf8("Цвет фона рендеринга"), this), row, 0, 1, 4);
+    grid->addWidget(new QLabel(QString::fromUtf8(kScreenBackgroundLabel), this), row, 0, 1, 4);
     grid->addWidget(boxes_[kSettingT1], row++, 4, 1, 2);
-    grid->addWidget(new QLabel(QString::fromUtf8("Цвет фона картинки и печати"), this), row, 0, 1, 4);
+    grid->addWidget(new QLabel(QString::fromUtf8(kPictureBackgroundLabel), this), row, 0, 1, 4);
     grid->addWidget(boxes_[kSettingT2], row++, 4, 1, 2);
 
     auto numbered = [&](const char* caption, int first_slot, int count) {
-        grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row++, 0, 1, 8);
+        grid->addWidget(new QLabel(QString::fromUtf8(caption) + QLatin1Char(':'), this), row++, 0, 1, 8);
         for (int i = 0; i < count; ++i) {
             int r = row + i / 4, c = (i % 4) * 2;
             grid->addWidget(new QLabel(QString::number(i + 1), this), r, c);
@@ -47,8 +47,8 @@ SetingForm::SetingForm(ViewerState& v, std::string work_folder, std::string prog
         }
         row += (count + 3) / 4;
     };
-    numbered("Цвета планет:", kSettingP1, 16);
-    numbered("Цвета аспектов:", kSettingA1, 13);
+    numbered(kBodyColoursLabel, kSettingP1, 16);
+    numbered(kAspectColoursLabel, kSettingA1, 13);
 
     auto* yes = new QPushButton(QString::fromUtf8("Да"), this);
     auto* cancel = new QPushButton(QString::fromUtf8("Отмена"), this);
@@ -68,6 +68,19 @@ void SetingForm::rid_s_boxes() {
 }
 
 void SetingForm::Command1_Click() {
+    // What the picture cannot use is refused, its field named as the form shows it.
+    for (int slot = 0; slot < 34; ++slot) {
+        const std::string text = boxes_[slot]->text().toStdString();
+        const std::string problem = setting_problem(slot, text);
+        if (problem.empty()) continue;
+        const std::string field = "«" + settings_field_labels()[slot] + "»";
+        const std::string refusal = text.empty() ? "Поле " + field + " не заполнено: " + problem + "."
+                                                 : "Значение «" + text + "» в поле " + field + " не подходит: " + problem + ".";
+        QMessageBox::warning(this, windowTitle(), qs(refusal));
+        boxes_[slot]->setFocus();
+        boxes_[slot]->selectAll();
+        return;
+    }
     v_.natal.wid.text = boxes_[kSettingWid]->text().toStdString();
     v_.natal.hei.text = boxes_[kSettingHei]->text().toStdString();
     v_.natal.col.text = boxes_[kSettingCol]->text().toStdString();

@@ -26,7 +26,9 @@ public:
     QLineEdit* box(int slot) const { return boxes_[slot]; }
 
     // "Да": the size and depth into the input form's hidden boxes, the boxes
-    // into the settings, the file written, the form closed.
+    // into the settings, the file written, the form closed. A box whose text
+    // the picture cannot use (setting_problem) is refused instead, its field
+    // named by its label, and the form stays open on it.
     void Command1_Click();
     // "Отмена": closed, nothing written.
     void Command2_Click();

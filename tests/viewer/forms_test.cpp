@@ -24,6 +24,7 @@
 #include "viewer/settings_form.h"
 #include "viewer/viewer_start.h"
 #include "drawing/draw_test_support.h"
+#include "support/russian_keys.h"
 #include "support/window_events.h"
 #include "viewer_test_folder.h"
 
@@ -272,6 +273,17 @@ TEST(NatalFormWidgets, EscAndCtrlWCloseTheForm) {
         QTest::keyClick(name, keys.key(), keys.keyboardModifiers());
         EXPECT_FALSE(form.isVisible());
     }
+    // With the Russian layout on, the keys of Ctrl+W give Ctrl and «ц».
+    ViewerState v;
+    NatalForm form(v, dir.str(), "");
+    ASSERT_EQ(form.Form_Load(), "");
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(window_has_keyboard(&form));
+    QLineEdit* name = form.box("f10");
+    name->setFocus();
+    press_russian(name, 'W', Qt::ControlModifier);
+    EXPECT_FALSE(form.isVisible()) << "Ctrl+W, Russian layout";
 }
 
 TEST(SettingsFormWidgets, CancelKeepsTheFileYesWritesItAndTheDisplaySize) {

@@ -89,9 +89,10 @@ TEST_F(PictureFiles, ATypedSeparatorCannotLeadThePictureElsewhere) {
 TEST_F(PictureFiles, FailuresAreReportedNotThrown) {
     // The picture folder's name is taken by a file.
     std::ofstream(dir_ / "TR") << "x";
-    const PictureResult blocked = save_screen_bmp(picture(16, 8, 0), "TR/ТР2024-2460000,5", dir_);
+    const PictureResult blocked = save_screen_bmp(picture(16, 8, 0), "TR\\ТР2024-2460000,5", dir_);
     EXPECT_FALSE(blocked.ok);
-    EXPECT_NE(blocked.message.find("TR/ТР2024-2460000,5.bmp"), std::string::npos) << blocked.message;
+    EXPECT_EQ(blocked.message, "Не удалось создать папку «" + fs::absolute(dir_ / "TR").string() +
+                                   "» для рисунка: на месте папки находится файл.");
 
     const Surface none;
     EXPECT_FALSE(save_screen_bmp(none, "1/x", dir_).ok);
@@ -136,6 +137,8 @@ TEST_F(PictureFiles, APrintedWheelReadsOnPaperWithinTheMargins) {
     const fs::path pdf = dir_ / utf8_path("Иван1980315.pdf");
     EXPECT_EQ(offered.toStdString(), fs::absolute(pdf).string());
     ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(window.notice().toStdString(), "Сохранено в файл «" + offered.toStdString() + "».")
+        << "said as the report windows say it";
     const QImage picture = window.display().picture_surface().image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(picture.size(), QSize(1280, 800));
 

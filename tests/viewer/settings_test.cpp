@@ -130,9 +130,10 @@ TEST(SettingsFile, UnusableEntriesAreReplacedAndNamed) {
     t[kSettingA1] = "&HXYZ";
     dir.write("seting.txt", encode_settings(t));
     ViewerState v;
-    std::string message = rid_s(v, dir.str());
-    for (const char* box : {"wid", "col", "p2", "a1"}) EXPECT_NE(message.find(box), std::string::npos) << box;
-    EXPECT_EQ(message.find("hei"), std::string::npos);
+    // Named as the settings form shows them.
+    EXPECT_EQ(rid_s(v, dir.str()),
+              "Непригодные значения настроек заменены значениями по умолчанию: «Размеры рендера (ширина)», «Размеры "
+              "рендера (глубина цвета)», «Цвета планет: 2», «Цвета аспектов: 1».");
     EXPECT_EQ(v.viewer_settings[kSettingWid], default_viewer_settings()[kSettingWid]);
     EXPECT_EQ(v.viewer_settings[kSettingHei], "480");
     EXPECT_EQ(v.viewer_settings[kSettingP1 + 1], default_viewer_settings()[kSettingP1 + 1]);
