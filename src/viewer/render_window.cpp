@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "desktop/message_box.h"
 #include "desktop/path_line.h"
 #include "drawing/render_frames.h"
 #include "viewer/save_print.h"
@@ -80,7 +81,7 @@ void RenderWindow::Timer1_Timer() {
 void RenderWindow::report(const std::string& problem) {
     last_problem_ = problem;
     if (show_messages_ && !problem.empty())
-        QMessageBox::warning(this, QString::fromUtf8("Quillmer"), QString::fromStdString(problem));
+        show_message(this, QMessageBox::Warning, QString::fromUtf8("Quillmer"), QString::fromStdString(problem));
 }
 
 void RenderWindow::key_down(int key_code) {

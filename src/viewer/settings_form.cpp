@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "desktop/message_box.h"
 #include "viewer/settings.h"
 
 namespace {
@@ -74,7 +75,7 @@ void SetingForm::Command1_Click() {
     for (int slot = 0; slot < 34; ++slot) v_.viewer_settings[slot] = boxes_[slot]->text().toStdString();
     std::string problem = save(v_, work_folder_);
     Q_EMIT display_size_changed();
-    if (!problem.empty()) QMessageBox::warning(this, windowTitle(), qs(problem));
+    if (!problem.empty()) show_message(this, QMessageBox::Warning, windowTitle(), qs(problem));
     accept();
 }
 

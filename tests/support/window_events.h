@@ -15,6 +15,7 @@
 #include <QFileSystemWatcher>
 #include <QMetaObject>
 #include <QPointer>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QString>
 #include <QWidget>
@@ -65,7 +66,9 @@ inline bool window_on_screen(const QWidget* w) {
 // never comes before its dialog. A dialog the user cannot reach (another
 // modal window is over it) and one that `answer` leaves open are rejected,
 // each failing the test, which so fails at once instead of waiting for an
-// answer for ever. One closed before its answer came waited for none.
+// answer for ever. One closed before its answer came waited for none. One
+// that stands out of its screen, where the user may not reach its buttons,
+// fails the test too.
 template <typename Dialog>
 class DialogAnswers : public QObject {
 public:
@@ -91,6 +94,9 @@ private:
             dialog->reject();
             return;
         }
+        if (const QScreen* screen = dialog->screen();
+            screen && !screen->availableGeometry().contains(dialog->frameGeometry()))
+            ADD_FAILURE() << "a " << type << " stood out of its screen, its buttons maybe out of the user's reach";
         answer_(dialog);
         if (dialog && dialog->isVisible()) {
             ADD_FAILURE() << "a " << type << " was left open by its answer, rejected";
