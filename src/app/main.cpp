@@ -15,6 +15,7 @@
 
 #include "common/failure_log.h"
 #include "core/session.h"
+#include "desktop/box_text.h"
 #include "desktop/keyboard_order.h"
 #include "desktop/program_start.h"
 #include "desktop/qt_russian.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vortanel"));
     install_qt_russian(app);
+    install_box_text_rule(app);
 
     QtPlatform platform;
     // One Vortanel per working folder, taken before anything is written there;

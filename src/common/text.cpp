@@ -180,7 +180,24 @@ std::string right_chars(std::string_view utf8, std::size_t n) {
     return std::string(utf8.substr(offset_of(utf8, total - n)));
 }
 
-std::string first_line(std::string_view text) { return std::string(text.substr(0, text.find_first_of("\r\n"))); }
+std::string box_text(std::string_view utf8, bool multiline) {
+    std::string kept;
+    kept.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b == '\r' || b == '\n') {
+            if (!multiline) break;
+            kept += utf8[i];
+        } else if (b < 0x20 || b == 0x7F) {
+            continue;
+        } else if (b == 0xC2 && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xE0) == 0x80) {
+            ++i;  // C2 80 to C2 9F: U+0080 to U+009F
+        } else {
+            kept += utf8[i];
+        }
+    }
+    return kept;
+}
 
 void append_apart(std::string& text, std::string_view piece) {
     if (!text.empty() && !piece.empty() && text.back() != ' ' && piece.front() != ' ') text += ' ';

@@ -15,8 +15,13 @@ std::string mid_chars(std::string_view utf8, std::size_t start, std::size_t n = 
 // The last n characters.
 std::string right_chars(std::string_view utf8, std::size_t n);
 
-// The text up to its first line break (CR or LF), without it.
-std::string first_line(std::string_view text);
+// What a box holds of a text typed, pasted or given to it (a name from the
+// people database, a record read back): no control character, which would
+// stand in every report and hand-over file the text reaches. A one-line box's
+// text ends at its first line end (CR or LF); a multi-line box keeps its line
+// ends. Every other control character (TAB, ESC, BEL and the rest of the C0
+// codes, DEL, the C1 codes) is left out.
+std::string box_text(std::string_view utf8, bool multiline = false);
 
 // Appends `piece` to a text that sets names and numbers side by side, one blank
 // before it where the text ends in something else than a blank. The program's

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/text.h"
+
 // Twips per screen pixel: every place and size of the form, the picker window and
 // the square chart is kept in twips and drawn at this scale.
 inline constexpr int twips_per_pixel = 15;
@@ -62,9 +64,13 @@ struct TextBox : Control {
     int back_color = -1;  // 0xRRGGBB, -1 for the usual window colour
     std::function<void()> on_change;
 
+    // Every text comes in as a box takes it (text::box_text): a one-line box
+    // holds no line end, no box a control character, whether typed, pasted or
+    // read from a file.
     void set_text(const std::string& t) {
-        if (t == text) return;
-        text = t;
+        std::string kept = text::box_text(t, multiline);
+        if (kept == text) return;
+        text = std::move(kept);
         if (on_change) on_change();
     }
     // The user typed the text: the window's typing and a test's come in here.
@@ -75,7 +81,7 @@ struct TextBox : Control {
     // handler, whatever the program or an earlier typing had put there.
     void type(const std::string& t) {
         if (on_typed) on_typed();
-        text = t;
+        text = text::box_text(t, multiline);
         if (on_change) on_change();
     }
     std::function<void()> on_typed;

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QStringList>
 
 class QFont;
 
@@ -21,9 +22,16 @@ struct FittedLine {
 // none) shortened in its middle to the room the words around it leave, where
 // that keeps enough of the path to tell it; else every word kept, on as many
 // lines as they need, broken between words (within one only where it is
-// wider than a line), the path shortened to the width of a line. Only the
-// path is ever shortened.
+// wider than a line), the path shortened to the width of a line and never
+// broken between two. Only the path is ever shortened.
 FittedLine fitted_line(const QString& line, const QString& path, const QFont& font, int width);
+// The same with any number of `parts` that may be shortened (a name and a
+// path), each a part of `line`, in the order they stand there: on one line
+// they share the room the words leave, one that fits its share whole and the
+// room it leaves to the others, each of the rest shortened where enough of
+// every one is kept; else on as many lines as the words need, each part
+// shortened to the width of a line. A part not found in the line is none.
+FittedLine fitted_line(const QString& line, const QStringList& parts, const QFont& font, int width);
 
 class PathLine : public QLabel {
 public:

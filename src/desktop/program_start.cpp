@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "common/work_folder.h"
+#include "desktop/message_box.h"
 #include "desktop/refusal_in_front.h"
 
 bool enter_work_folder(std::vector<std::string>& notices, const TakeWorkFolder& take) {
@@ -31,7 +32,7 @@ bool enter_work_folder(std::vector<std::string>& notices, const TakeWorkFolder& 
     if (!prepared.error.empty() || ec) {
         const std::string text = !prepared.error.empty() ? prepared.error
                                                          : "Не удалось перейти в рабочую папку «" + work.string() + "».";
-        QMessageBox::critical(nullptr, QCoreApplication::applicationName(), QString::fromStdString(text));
+        show_message(nullptr, QMessageBox::Critical, QCoreApplication::applicationName(), QString::fromStdString(text));
         return false;
     }
     notices = std::move(prepared.notices);
@@ -65,11 +66,9 @@ private:
         window_.removeEventFilter(this);
         // From the event loop: the window finishes what showing it started.
         QTimer::singleShot(0, this, [this] {
-            for (const std::string& notice : notices_) {
-                QMessageBox box(QMessageBox::Information, QString::fromUtf8(kStartNoticeTitle),
-                                QString::fromStdString(notice), QMessageBox::Ok, &window_);
-                box.exec();
-            }
+            for (const std::string& notice : notices_)
+                show_message(&window_, QMessageBox::Information, QString::fromUtf8(kStartNoticeTitle),
+                             QString::fromStdString(notice));
             deleteLater();
         });
     }

@@ -240,6 +240,10 @@ std::optional<Placing> placing(const QWidget* w, const MainWindowPlace& place, c
 
 }  // namespace
 
+QSize window_frame_size(const QWidget* w) {
+    return size_of(window_frame({w ? w->window() : nullptr}, open_windows(nullptr, nullptr), QSize(0, 0)));
+}
+
 void keep_whole_on_screen(QWidget* w) {
     if (w->findChild<QObject*>(QString::fromLatin1(WholeOnScreen::kName), Qt::FindDirectChildrenOnly)) return;
     w->installEventFilter(new WholeOnScreen(w));

@@ -11,6 +11,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <map>
@@ -49,6 +50,11 @@ inline void place_beside_main_window(QWidget* w, const MainWindowPlace& place) {
 // then moves to its spot by the rule where that spot hides none of it, else
 // to where it hides the least of it (spot_shown_again).
 void place_shown_again(QWidget* w, const MainWindowPlace& place);
+
+// The frame a window manager puts round a window of this program: that of
+// `w`'s window where Qt knows it, else that of another open window of the
+// program; none (0 × 0) without a manager, or before one has framed a window.
+QSize window_frame_size(const QWidget* w);
 
 // Keeps the top-level window `w` whole on its screen from now on, by the rule
 // of whole_on_screen (window_spot.h): moved back onto it whenever it is shown

@@ -12,7 +12,6 @@
 #include "common/failure_log.h"
 #include "common/file_bytes.h"
 #include "common/numbers.h"
-#include "common/text.h"
 #include "core/entry_values.h"
 #include "core/session.h"
 #include "form/zone_boxes.h"
@@ -90,10 +89,10 @@ void bind_var(SqliteStatement& st, int index, const Var& v) {
 // the name and date alone, a row edited elsewhere) empties it, as the empty
 // text a save stores would: the boxes show the person loaded, never the place
 // or time of the one before, and a calculation asks for what the row lacks.
-// The boxes are one-line boxes: a stored text with a line break (a name
-// edited in the database) comes in up to its first line break.
+// A stored text with a line break or another control character (a name
+// edited in the database) comes in as a box takes it (TextBox::set_text).
 void load_into(TextBox& box, const SqliteStatement& st, int column) {
-    box.set_text(st.is_null(column) ? std::string() : text::first_line(st.text(column)));
+    box.set_text(st.is_null(column) ? std::string() : st.text(column));
 }
 
 // Whether a stored person is a woman. «Сохранить» stores "2" for a woman and

@@ -12,6 +12,7 @@
 #include "core/controls.h"
 #include "core/session.h"
 #include "desktop/keyboard_order.h"
+#include "desktop/message_box.h"
 #include "desktop/window_keys.h"
 #include "form/city_picker.h"
 #include "ui/search_fold.h"
@@ -94,7 +95,7 @@ void CityPickerWindow::run(const std::function<void()>& handler) {
     } catch (const std::exception& e) {
         const std::string what = "Не удалось прочитать базу городов.";
         failure_log::write(what, e.what());
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(what));
+        show_message(this, QMessageBox::Warning, windowTitle(), QString::fromStdString(what));
     }
 }
 

@@ -21,6 +21,7 @@
 #include "common/failure_log.h"
 #include "desktop/keyboard_order.h"
 #include "desktop/letter_keys.h"
+#include "desktop/message_box.h"
 #include "store/sqlite_db.h"
 #include "ui/people_table_model.h"
 #include "ui/sqlite_table_model.h"
@@ -57,8 +58,8 @@ DatabaseEditor* DatabaseEditor::open(const std::string& path, KeyboardOrder& key
     const QFileInfo info(q(path));
     const QString title = QStringLiteral("База данных");
     if (!info.exists()) {
-        QMessageBox::warning(nullptr, title,
-                             QStringLiteral("Не найден файл базы данных «") + q(path) + QStringLiteral("»."));
+        show_message(nullptr, QMessageBox::Warning, title,
+                     QStringLiteral("Не найден файл базы данных «") + q(path) + QStringLiteral("»."));
         return nullptr;
     }
     // A database the user may not write (an installed copy) opens for reading.
@@ -69,7 +70,7 @@ DatabaseEditor* DatabaseEditor::open(const std::string& path, KeyboardOrder& key
     } catch (const std::exception& e) {
         const std::string what = "Не удалось открыть базу данных «" + path + "».";
         failure_log::write(what, e.what());
-        QMessageBox::warning(nullptr, title, q(what));
+        show_message(nullptr, QMessageBox::Warning, title, q(what));
         return nullptr;
     }
     auto* editor = new DatabaseEditor(std::move(db), read_only);
@@ -241,8 +242,8 @@ void DatabaseEditor::delete_selected(bool confirm) {
     for (const QModelIndex& i : view_->selectionModel()->selectedRows()) rows.push_back(i.row());
     if (rows.empty() && view_->currentIndex().isValid()) rows.push_back(view_->currentIndex().row());
     if (rows.empty()) return;
-    if (confirm && QMessageBox::question(this, windowTitle(), deletion_question(people_ != nullptr, rows.size())) !=
-                       QMessageBox::Yes)
+    if (confirm && show_message(this, QMessageBox::Question, windowTitle(), deletion_question(people_ != nullptr, rows.size()),
+                                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     model_->delete_rows(rows);
 }
@@ -284,8 +285,8 @@ bool DatabaseEditor::may_drop_unsaved_row() {
     const std::string question =
         waiting_for(people_ != nullptr, model_->unsaved_row_needs()) + " Отменить добавление?";
     // «Нет» by default: Enter pressed by habit keeps what was typed.
-    return QMessageBox::question(this, windowTitle(), q(question), QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return show_message(this, QMessageBox::Question, windowTitle(), q(question), QMessageBox::Yes | QMessageBox::No,
+                        QMessageBox::No) == QMessageBox::Yes;
 }
 
 void DatabaseEditor::show_status() {
@@ -308,4 +309,6 @@ void DatabaseEditor::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void DatabaseEditor::show_error(const QString& message) { QMessageBox::warning(this, windowTitle(), message); }
+void DatabaseEditor::show_error(const QString& message) {
+    show_message(this, QMessageBox::Warning, windowTitle(), message);
+}

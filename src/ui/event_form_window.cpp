@@ -12,6 +12,7 @@
 
 #include "core/session.h"
 #include "desktop/keyboard_order.h"
+#include "desktop/message_box.h"
 #include "desktop/window_keys.h"
 #include "rectification/event_form.h"
 #include "ui/command_failure.h"
@@ -186,8 +187,8 @@ void EventFormWindow::run(const std::function<void()>& handler) {
     try {
         handler();
     } catch (...) {
-        QMessageBox::warning(this, QStringLiteral("Vortanel"),
-                             QString::fromStdString(command_failure_message(std::current_exception())));
+        show_message(this, QMessageBox::Warning, QStringLiteral("Vortanel"),
+                     QString::fromStdString(command_failure_message(std::current_exception())));
     }
     if (form_.visible) refresh();
     // The main window shows what the form stored on the tab it closes onto.

@@ -22,8 +22,9 @@
 
 #include <algorithm>
 
-#include "common/text.h"
 #include "core/session.h"
+#include "desktop/box_text.h"
+#include "desktop/message_box.h"
 #include "ui/command_failure.h"
 
 namespace {
@@ -40,9 +41,10 @@ QString shown_text(const std::string& s) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
 }
+// What a box takes of a text, a line end or a control character, is the
+// model's rule (TextBox::type).
 std::string model_text(const QString& t, bool multiline) {
-    // A one-line box takes one line, also of a pasted text.
-    if (!multiline) return text::first_line(t.toStdString());
+    if (!multiline) return t.toStdString();
     QString m = t;
     m.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
@@ -239,7 +241,7 @@ QWidget* MainWindow::make_widget(Control& c, QWidget* canvas) {
             auto& b = static_cast<TextBox&>(c);
             QWidget* w = nullptr;
             if (b.multiline) {
-                auto* e = new QPlainTextEdit(canvas);
+                auto* e = new BoxTextEdit(canvas);
                 // A text that does not fit can always be scrolled to: a box never
                 // hides lines below its bottom.
                 e->setVerticalScrollBarPolicy(b.vertical_scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
@@ -368,8 +370,8 @@ void MainWindow::run(const std::function<void()>& handler) {
     try {
         handler();
     } catch (...) {
-        QMessageBox::warning(this, QStringLiteral("Vortanel"),
-                             QString::fromStdString(command_failure_message(std::current_exception())));
+        show_message(this, QMessageBox::Warning, QStringLiteral("Vortanel"),
+                     QString::fromStdString(command_failure_message(std::current_exception())));
     }
     refresh();
 }

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QUrl>
 
+#include "desktop/message_box.h"
 #include "desktop/window_place.h"
 #include "ui/text_window.h"
 
@@ -62,7 +63,7 @@ bool QtPlatform::progress(int done, int total) {
 }
 
 void QtPlatform::message_box(const std::string& text, const std::string& title) {
-    QMessageBox::information(parent_, title_or_default(title), q(text));
+    show_message(parent_, QMessageBox::Information, title_or_default(title), q(text));
 }
 
 std::string prompt_as_shown(const std::string& prompt) {
@@ -112,11 +113,8 @@ std::optional<std::string> QtPlatform::input_box(const std::string& prompt, cons
 }
 
 bool QtPlatform::ask_yes_no(const std::string& question, const std::string& title) {
-    QMessageBox box(QMessageBox::Question, title_or_default(title), q(question), QMessageBox::Yes | QMessageBox::No,
-                    parent_);
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return show_message(parent_, QMessageBox::Question, title_or_default(title), q(question),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 DateTime QtPlatform::now() {

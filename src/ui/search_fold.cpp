@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "common/text.h"
+#include "desktop/box_text.h"
 
 namespace {
 // Where an item keeps its text folded.
@@ -52,7 +53,11 @@ int QuickSearchList::row_starting_with(const QString& folded, bool first_letter)
     return -1;
 }
 
-void QuickSearchList::keyboardSearch(const QString& search) {
+void QuickSearchList::keyboardSearch(const QString& typed) {
+    // A control character typed is no part of a name, as in a box: the name
+    // goes on without it.
+    const QString search = box_text(typed);
+    if (search.isEmpty() && !typed.isEmpty()) return;
     if (search.isEmpty() || count() == 0) {
         typed_.clear();
         return;

@@ -22,11 +22,12 @@ QString search_folded(const QString& shown);
 // one is the user's: between the times the keys were pressed, as their events
 // carry them, so that a key the program handles slowly does not split a name.
 // Text that comes with no such time (from an input method) counts its pause
-// from the end of handling the text before.
+// from the end of handling the text before. A control character typed is left
+// out, as a box leaves it out (box_text).
 class QuickSearchList : public QListWidget {
 public:
     explicit QuickSearchList(QWidget* parent = nullptr);
-    void keyboardSearch(const QString& search) override;
+    void keyboardSearch(const QString& typed) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

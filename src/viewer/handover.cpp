@@ -58,7 +58,9 @@ std::string parse_chart_handover(std::string_view bytes, ChartHandover& out) {
     if (name.size() < 2 || name.front() != '"' || name.back() != '"')
         return "имя не заключено в кавычки";
     name = name.substr(1, name.size() - 2);
-    h.name = text::from_cp1251(name);
+    // The name goes into the form's name box, and from there into the
+    // pictures and their files' names: as a box takes it.
+    h.name = text::box_text(text::from_cp1251(name));
     out = h;
     return "";
 }

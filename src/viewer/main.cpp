@@ -10,6 +10,8 @@
 
 #include "common/failure_log.h"
 #include "common/work_folder.h"
+#include "desktop/box_text.h"
+#include "desktop/message_box.h"
 #include "desktop/program_start.h"
 #include "desktop/qt_russian.h"
 #include "desktop/windows_handover.h"
@@ -38,7 +40,7 @@ int Main(QApplication& app, std::vector<std::string> notices) {
     natal.open_beside(vortanel, [id = vortanel.keyboard_window] { give_keyboard_to(id); });
     show_start_notices(natal, std::move(notices));
     if (!messages.empty())
-        QMessageBox::warning(&natal, QString::fromUtf8("Quillmer"), QString::fromStdString(messages));
+        show_message(&natal, QMessageBox::Warning, QString::fromUtf8("Quillmer"), QString::fromStdString(messages));
     return app.exec();
 }
 
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmer"));
     install_qt_russian(app);
+    install_box_text_rule(app);
     std::vector<std::string> notices;
     if (!enter_work_folder(notices)) return 1;
     failure_log::set_file("quillmer.log");

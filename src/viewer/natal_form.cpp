@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+#include "desktop/message_box.h"
 #include "desktop/window_keys.h"
 #include "desktop/window_place.h"
 #include "viewer/render_window.h"
@@ -264,7 +265,7 @@ std::string NatalForm::Form_Load() {
 void NatalForm::Command1_Click() {
     const std::string refusal = natal_form_refusal(v_);
     if (!refusal.empty()) {
-        QMessageBox::warning(this, u8("Quillmer"), qs(refusal));
+        show_message(this, QMessageBox::Warning, u8("Quillmer"), qs(refusal));
         return;
     }
     RenderKind kind = ::Command1_Click(v_);
@@ -302,7 +303,7 @@ void NatalForm::Command2_Click() {
     place_window(form, {}, starter_);
     keyboard_.show_in_front(form);
     if (!form->load_message().empty())
-        QMessageBox::warning(form, form->windowTitle(), qs(form->load_message()));
+        show_message(form, QMessageBox::Warning, form->windowTitle(), qs(form->load_message()));
 }
 
 void NatalForm::open_beside(const OtherProgramWindows& starter, std::function<void()> hand_back) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "desktop/letter_keys.h"
+#include "desktop/message_box.h"
 #include "desktop/path_line.h"
 #include "drawing/render_frames.h"
 #include "viewer/save_print.h"
@@ -81,7 +82,7 @@ void RenderWindow::Timer1_Timer() {
 void RenderWindow::report(const std::string& problem) {
     last_problem_ = problem;
     if (show_messages_ && !problem.empty())
-        QMessageBox::warning(this, QString::fromUtf8("Quillmer"), QString::fromStdString(problem));
+        show_message(this, QMessageBox::Warning, QString::fromUtf8("Quillmer"), QString::fromStdString(problem));
 }
 
 void RenderWindow::key_down(int key_code) {
@@ -116,8 +117,8 @@ void RenderWindow::save_picture() {
     timer_->stop();
     asking_ = true;
     const auto ask = [this](const std::filesystem::path& file) {
-        return QMessageBox::warning(this, windowTitle(), replace_question(file), QMessageBox::Yes | QMessageBox::No,
-                                    QMessageBox::No) == QMessageBox::Yes;
+        return show_message(this, QMessageBox::Warning, windowTitle(), replace_question(file),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
     const PictureResult r =
         save_screen_bmp(display_.picture_surface(), render_picture_name(v_, kind_), picture_folder_, ask);

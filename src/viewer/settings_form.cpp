@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "desktop/message_box.h"
 #include "viewer/settings.h"
 
 namespace {
@@ -76,7 +77,7 @@ void SetingForm::Command1_Click() {
         const std::string field = "«" + settings_field_labels()[slot] + "»";
         const std::string refusal = text.empty() ? "Поле " + field + " не заполнено: " + problem + "."
                                                  : "Значение «" + text + "» в поле " + field + " не подходит: " + problem + ".";
-        QMessageBox::warning(this, windowTitle(), qs(refusal));
+        show_message(this, QMessageBox::Warning, windowTitle(), qs(refusal));
         boxes_[slot]->setFocus();
         boxes_[slot]->selectAll();
         return;
@@ -87,7 +88,7 @@ void SetingForm::Command1_Click() {
     for (int slot = 0; slot < 34; ++slot) v_.viewer_settings[slot] = boxes_[slot]->text().toStdString();
     std::string problem = save(v_, work_folder_);
     Q_EMIT display_size_changed();
-    if (!problem.empty()) QMessageBox::warning(this, windowTitle(), qs(problem));
+    if (!problem.empty()) show_message(this, QMessageBox::Warning, windowTitle(), qs(problem));
     accept();
 }
 

@@ -131,4 +131,28 @@ TEST(Utf8Chars, LeftMidRight) {
     EXPECT_EQ(text::right_chars(s, 100), s);
 }
 
+// What a box takes of a text: no control character, in a one-line box nothing
+// after the first line end; the letters whose UTF-8 bytes look like control
+// codes (р is D1 80, А is D0 90, Ђ is D0 82) stay.
+TEST(BoxText, ControlCharactersLeftOutALineEndEndsAOneLineBox) {
+    const struct {
+        const char* what;
+        std::string typed, one_line, multi_line;
+    } cases[] = {
+        {"a plain name", "Иван Петров", "Иван Петров", "Иван Петров"},
+        {"SOH, TAB, ESC and BEL", "\x01Иван\tПет\x1bров\a", "ИванПетров", "ИванПетров"},
+        {"NUL and DEL", std::string("Ив\0ан\x7F", 10), "Иван", "Иван"},
+        {"C1 codes: NEL, CSI", "Ив\xC2\x85ан\xC2\x9B", "Иван", "Иван"},
+        {"a line end", "Иван\r\nПетров\tСидоров", "Иван", "Иван\r\nПетровСидоров"},
+        {"a line end first", "\nИван", "", "\nИван"},
+        {"letters like control codes", "рАЂ\xC2\xA0№", "рАЂ\xC2\xA0№", "рАЂ\xC2\xA0№"},
+        {"a stray byte", "a\xC2", "a\xC2", "a\xC2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(text::box_text(c.typed), c.one_line);
+        EXPECT_EQ(text::box_text(c.typed, true), c.multi_line);
+    }
+}
+
 }  // namespace

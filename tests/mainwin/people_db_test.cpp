@@ -12,6 +12,7 @@
 #include "mainwin/people_db.h"
 #include "store/sqlite_db.h"
 #include "support/city_database.h"
+#include "support/control_characters.h"
 #include "support/desk.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_platform.h"
@@ -485,16 +486,33 @@ TEST_F(PeopleDbTest, DatabaseFailuresAreToldInRussianWithTheDetailInTheLog) {
     EXPECT_NE(log.find("file is not a database"), std::string::npos) << log;
 }
 
-TEST_F(PeopleDbTest, LoadedNameTakesOneLine) {
-    type_person("Мария\nвторая строка");
-    f().Command12.click();
-    f().l_1.set_text("");
-    f().Command13.click();
-    const int i = index_of(f().goro, "Мария\nвторая строка");
-    ASSERT_GE(i, 0);
-    f().goro.list_index = i;
-    f().goro.on_click();
-    EXPECT_EQ(f().l_1.text, "Мария");
+// A name stored with a line break and control characters (edited in the
+// database by hand, written by an older version) loads as a box takes it: up
+// to its line break, without them; and the birth computed from it leaves none
+// in the reports or the hand-over file.
+TEST(PeopleDbStoredName, LoadsWithoutControlCharactersAndReachesNoReportWithThem) {
+    TempFolder people;
+    {
+        PeopleDb db(people.path() / "DB.sqlite");
+        db.db().exec(
+            "INSERT INTO goroda(id, k, da, mon, gorod, tm, \"min\", sec, sg, sm, dg, dm, raznica, razmin,"
+            " po, id_un) VALUES (270, '', '15', '5', '1985', '14', '30', '0', '55', '45', '37', '37', '3',"
+            " '0', '1', 1)");
+        db.db().prepare("UPDATE goroda SET k = ?1")->bind(1, kControlNameUtf8 + "\nвторая строка").execute();
+    }
+    make_city_database(people.path() / "NewDB.sqlite", {{145, "Россия"}}, {});
+    Desk d(people.path(), people.path() / "NewDB.sqlite");
+    d.f().Command13.click();
+    ASSERT_TRUE(click_entry(d.f().goro, kControlNameUtf8 + "\nвторая строка", [&] { d.f().goro.on_click(); }));
+    EXPECT_EQ(d.f().l_1.text, kKeptNameUtf8);
+    d.f().Command30.click();
+    ASSERT_EQ(d.platform.messages, std::vector<std::string>{});
+    for (const char* file : {"0.doc", "0text.doc", "d22.txt", "variant.doc"}) {
+        SCOPED_TRACE(file);
+        const std::string bytes = d.folder.bytes(file);
+        EXPECT_FALSE(holds_control_character(bytes));
+        EXPECT_NE(bytes.find(text::to_cp1251(kKeptNameUtf8)), std::string::npos);
+    }
 }
 
 TEST_F(PeopleDbTest, AccessButtonsOpenTheDatabasesInTheEditor) {

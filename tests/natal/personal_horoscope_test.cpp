@@ -14,6 +14,7 @@
 #include "natal/birth/chart_passes.h"
 #include "runs/personal_horoscope.h"
 #include "core/typed_birth.h"
+#include "support/control_characters.h"
 #include "support/typed_birth.h"
 
 namespace {
@@ -83,6 +84,23 @@ TEST_F(TypedBirthFixture, ReportIsJoinedShownAndPutIntoTheReportBox) {
     std::string chapters;
     for (int n = 0; n <= 14; ++n) chapters += folder.bytes(std::to_string(n) + ".doc");
     EXPECT_EQ(joined, chapters);
+}
+
+// A name with control characters, typed by whatever window or test: the name
+// box holds it without them, and so do the reports and the hand-over file.
+TEST_F(TypedBirthFixture, NoControlCharacterOfATypedNameReachesAReport) {
+    BirthData b = kMoscowKnown;
+    b.name = kControlNameUtf8;
+    type(b);
+    EXPECT_EQ(s.form.l_1.text, kKeptNameUtf8);
+    s.form.Command30.click();
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    for (const char* file : {"0.doc", "0text.doc", "d22.txt", "variant.doc"}) {
+        SCOPED_TRACE(file);
+        const std::string bytes = folder.bytes(file);
+        EXPECT_FALSE(holds_control_character(bytes));
+        EXPECT_NE(bytes.find(text::to_cp1251(kKeptNameUtf8)), std::string::npos);
+    }
 }
 
 TEST_F(TypedBirthFixture, BirthDataReachesTheOtherTabs) {

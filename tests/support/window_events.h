@@ -19,6 +19,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QString>
 #include <QWidget>
@@ -160,9 +161,10 @@ private:
 // never comes before its dialog. A dialog the user cannot reach (another
 // modal window is over it) and one that `answer` leaves open are rejected,
 // each failing the test, which so fails at once instead of waiting for an
-// answer for ever. One closed before its answer came waited for none. A
-// modal window of another type fails the test and is closed (DialogWatch),
-// unless it is one of `passing`.
+// answer for ever. One closed before its answer came waited for none. One
+// that stands out of its screen, where the user may not reach its buttons,
+// fails the test too. A modal window of another type fails the test and is
+// closed (DialogWatch), unless it is one of `passing`.
 template <typename Dialog>
 class DialogAnswers : public DialogWatch {
 public:
@@ -185,6 +187,9 @@ private:
             dialog->reject();
             return;
         }
+        if (const QScreen* screen = dialog->screen();
+            screen && !screen->availableGeometry().contains(dialog->frameGeometry()))
+            ADD_FAILURE() << "a " << type << " stood out of its screen, its buttons maybe out of the user's reach";
         answer_(dialog);
         if (dialog && dialog->isVisible()) {
             ADD_FAILURE() << "a " << type << " was left open by its answer, rejected";

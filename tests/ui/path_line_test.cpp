@@ -75,4 +75,49 @@ TEST(FittedLine, OnlyThePathIsShortenedTheWordsGoOnToTheNextLine) {
     }
 }
 
+// Two parts that may be shortened (a name and a path) on one line: the room
+// the words leave is shared, a part narrower than its share whole and the
+// rest to the other; too little room, each part takes a line of its own.
+TEST(FittedLine, PartsShareTheRoomTheWordsLeave) {
+    ensure_ui_test_app();
+    const QFont font;
+    const QFontMetrics m(font);
+    const QString name = QStringLiteral("«Мария Ивановна Петрова-Водкина из Санкт-Петербурга»");
+    const QString path = QStringLiteral("«/home/ivan/Документы/Астрология/расчеты_клиентов_2026/fo.pdf»");
+    const QString file = QStringLiteral("«fo.txt»");
+    const auto line = [](const QString& first, const QString& second) {
+        return QStringLiteral("Карта %1 сохранена в %2.").arg(first, second);
+    };
+    const QString words = line(QString(), QString());
+    const struct {
+        const char* what;
+        QString first, second;
+        int room;
+        int lines;
+        bool first_whole;
+    } cases[] = {
+        {"both shortened", name, path, m.horizontalAdvance(words) + m.horizontalAdvance(name + path) / 2, 1, false},
+        {"the narrow one whole", file, path, m.horizontalAdvance(words + file) + m.horizontalAdvance(path) / 2, 1, true},
+        {"a line each", name, path, m.horizontalAdvance(name) * 2 / 3, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FittedLine fitted = fitted_line(line(c.first, c.second), QStringList{c.first, c.second}, font, c.room);
+        EXPECT_TRUE(fitted.shortened);
+        const QStringList lines = fitted.text.split(QLatin1Char('\n'));
+        if (c.lines == 1) EXPECT_EQ(lines.size(), 1) << fitted.text.toStdString();
+        else EXPECT_GE(lines.size(), c.lines) << fitted.text.toStdString();
+        for (const QString& l : lines) EXPECT_LE(m.horizontalAdvance(l), c.room) << l.toStdString();
+        // Each part on one line, its ends kept; the words whole.
+        const QString shown = QString(fitted.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Карта ") + c.first.left(3))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(c.second.right(3) + QLatin1Char('.'))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral(" сохранена в "))) << shown.toStdString();
+        EXPECT_EQ(shown.contains(c.first), c.first_whole) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(c.second)) << shown.toStdString();
+        for (const QString& l : lines)
+            EXPECT_EQ(l.count(QChar(0x00AB)), l.count(QChar(0x00BB))) << "a part broken between lines: " << l.toStdString();
+    }
+}
+
 }  // namespace

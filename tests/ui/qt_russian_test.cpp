@@ -75,6 +75,10 @@ TEST(QtRussianTest, TheButtonsOfTheMessageBoxesAreRussian) {
     } dialogs[] = {
         {"message", [&] { platform.message_box("Расчет окончен."); }, {"ОК"}},
         {"question", [&] { platform.ask_yes_no("Заменить файл?"); }, {"&Да", "&Нет"}},
+        // A path shortened to fit the screen: the whole text is a button away.
+        {"message with a long path",
+         [&] { platform.message_box("Не удалось открыть файл «/" + std::string(3000, 'x') + "»."); },
+         {"ОК", "Показать подробности..."}},
         {"input box", [&] { platform.input_box("На сколько дней прогноз?"); }, {"ОК", "Отмена"}},
     };
     for (const auto& d : dialogs) {

@@ -16,6 +16,7 @@
 #include <set>
 
 #include "common/text.h"
+#include "desktop/box_text.h"
 #include "desktop/window_spot.h"
 #include "desktop/windows_handover.h"
 #include "viewer/natal_form.h"
@@ -24,6 +25,7 @@
 #include "viewer/settings_form.h"
 #include "viewer/viewer_start.h"
 #include "drawing/draw_test_support.h"
+#include "support/pasted_text.h"
 #include "support/russian_keys.h"
 #include "support/window_events.h"
 #include "viewer_test_folder.h"
@@ -74,6 +76,28 @@ TEST(NatalFormWidgets, LoadShowsTheChartAndTypedBoxesReachTheModel) {
     form.option(2)->click();
     EXPECT_TRUE(form.box("w10")->isEnabled());
     EXPECT_TRUE(form.box("w1")->isEnabled());
+}
+
+// Control characters pasted or typed into the form's boxes (the natal and the
+// second chart's, the transit steps) and the settings' are left out, as in
+// every box of the program.
+TEST(NatalFormWidgets, BoxesTakeNoControlCharacter) {
+    draw_test::ensure_app();
+    install_box_text_rule(*qApp);
+    ViewerTestFolder dir;
+    dir.write("d22.txt", handover_file());
+    dir.write("seting.txt", encode_settings(default_viewer_settings()));
+    ViewerState v;
+    NatalForm form(v, dir.str(), "");
+    form.Form_Load();
+    form.show();
+    put_control_name_every_way(form.box("f10"), [&] { return QString::fromStdString(v.natal.f10.text); });
+    form.option(2)->click();
+    put_control_name_every_way(form.box("w10"), [&] { return QString::fromStdString(v.natal.w10.text); });
+    SetingForm settings(v, dir.str(), dir.str());
+    settings.show();
+    QLineEdit* width = settings.box(kSettingWid);
+    put_control_name_every_way(width, [width] { return width->text(); });
 }
 
 // "Построить" shows the picture over the whole screen, whatever the window

@@ -9,6 +9,7 @@
 
 #include "common/data_files.h"
 #include "common/text.h"
+#include "support/control_characters.h"
 #include "drawing/chart_compute.h"
 #include "viewer/handover.h"
 #include "viewer/natal_logic.h"
@@ -105,6 +106,17 @@ TEST(ChartHandover, UnknownBirthTimeShowsTheNoonItWasComputedFor) {
     natal_form_load(v, kNow, dir.str());
     EXPECT_EQ(v.natal.f4.text, "12");
     EXPECT_EQ(v.natal.f10.text, "");
+}
+
+// A d22.txt whose name holds control characters (written by an older
+// version, edited by hand): the name box, and the pictures' names after it,
+// take the name without them.
+TEST(ChartHandover, ANameWithControlCharactersLoadsWithoutThem) {
+    ViewerTestFolder dir;
+    dir.write("d22.txt", d22(birth_lines(), kControlNameUtf8));
+    ViewerState v;
+    natal_form_load(v, kNow, dir.str());
+    EXPECT_EQ(v.natal.f10.text, kKeptNameUtf8);
 }
 
 TEST(ChartHandover, BrokenFilesAreReportedAndLeaveAUsableChart) {

@@ -1,0 +1,180 @@
+// Control characters pasted or typed into Vortanel's boxes: every box leaves
+// them out (the main window's, the input box, the event date form, the city
+// list's search, the database editor's cells, the report window's find box),
+// and a name pasted with them leaves none in the reports and the hand-over
+// file of a whole run.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "common/text.h"
+#include "core/session.h"
+#include "desktop/box_text.h"
+#include "desktop/keyboard_order.h"
+#include "mainwin/data_entry.h"
+#include "runs/wiring.h"
+#include "store/sqlite_db.h"
+#include "support/pasted_text.h"
+#include "support/scripted_platform.h"
+#include "support/temp_folder.h"
+#include "support/typed_birth.h"
+#include "support/window_events.h"
+#include "ui/database_editor.h"
+#include "ui/database_editor_fixture.h"
+#include "ui/event_form_window.h"
+#include "ui/main_window.h"
+#include "ui/people_view.h"
+#include "ui/qt_platform.h"
+#include "ui/search_fold.h"
+#include "ui/text_window.h"
+#include "ui/ui_test_app.h"
+
+namespace {
+
+// The application as the program starts it: the rule in every box.
+void ensure_app_with_box_rule() {
+    ensure_ui_test_app();
+    install_box_text_rule(*qApp);
+}
+
+struct VortanelBoxes : ::testing::Test {
+    VortanelBoxes() {
+        ensure_app_with_box_rule();
+        connect_main_window(s);
+    }
+    TempFolder folder;
+    ScriptedPlatform platform;
+    Session s{platform, folder.path()};
+    Formmain& f = s.form;
+};
+
+TEST_F(VortanelBoxes, TheMainWindowsBoxesTakeNoControlCharacter) {
+    MainWindow w(s);
+    w.show();
+    put_control_name_every_way(static_cast<QLineEdit*>(w.widget("l_1")), [&] { return q(f.l_1.text); });
+
+    // A multi-line box keeps the line ends of a paste, and Tab moves on from it.
+    auto* peregrine = static_cast<QPlainTextEdit*>(w.widget("Text83"));
+    peregrine->setFocus();
+    peregrine->selectAll();
+    QGuiApplication::clipboard()->setText(kControlName + QStringLiteral("\nЛуна\a"));
+    QTest::keyClick(peregrine, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(peregrine->toPlainText(), kKeptName + QStringLiteral("\nЛуна"));
+    EXPECT_EQ(f.Text83.text, kKeptName.toStdString() + "\r\nЛуна");
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\tСолнце\x1b"));
+    QApplication::sendEvent(peregrine, &commit);
+    EXPECT_EQ(f.Text83.text, kKeptName.toStdString() + "\r\nЛунаСолнце");
+    QTest::keyClick(peregrine, Qt::Key_Tab);
+    EXPECT_FALSE(peregrine->toPlainText().contains(QLatin1Char('\t')));
+    EXPECT_EQ(f.Text83.text, kKeptName.toStdString() + "\r\nЛунаСолнце");
+}
+
+TEST_F(VortanelBoxes, TheInputBoxTakesNoControlCharacter) {
+    QtPlatform qt_platform;
+    std::optional<std::string> answer;
+    answer_dialog<QInputDialog>([&] { answer = qt_platform.input_box("На сколько дней прогноз?", "Прогноз"); },
+                                [](QInputDialog* dialog) {
+                                    auto* box = dialog->findChild<QLineEdit*>();
+                                    ASSERT_NE(box, nullptr);
+                                    put_control_name_every_way(box, [dialog] { return dialog->textValue(); });
+                                    dialog->accept();
+                                });
+    EXPECT_EQ(answer, kKeptName.toStdString());
+}
+
+TEST_F(VortanelBoxes, TheEventFormsBoxesTakeNoControlCharacter) {
+    MainWindow main_window(s);
+    KeyboardOrder keyboard;
+    EventFormWindow window(s, keyboard);
+    f.Cmd10.click();
+    ASSERT_TRUE(window.isVisible());
+    put_control_name_every_way(qobject_cast<QLineEdit*>(window.widget("Text5")),
+                               [&] { return q(s.rectification.form2.Text5.text); });
+}
+
+// The city list's quick search goes on past a control character typed.
+TEST(CityListSearch, AControlCharacterTypedIsNoPartOfTheName) {
+    ensure_ui_test_app();
+    QuickSearchList list;
+    list.addItems(QStringList{QStringLiteral("Минск"), QStringLiteral("Москва"), QStringLiteral("Мурманск")});
+    pause_typing();
+    type_keys(&list, QStringLiteral("Мо\aс\x01к\x1b"));
+    EXPECT_EQ(list.currentRow(), 1);
+    list.keyboardSearch(QString());  // forgets what was typed
+    list.keyboardSearch(QStringLiteral("Мур\tм"));
+    EXPECT_EQ(list.currentRow(), 2);
+}
+
+TEST(DatabaseCells, ACellTakesNoControlCharacter) {
+    ensure_app_with_box_rule();
+    KeyboardOrder keyboard;
+    TempFolder folder;
+    const std::filesystem::path file = two_people(folder.path());
+    DatabaseEditor* editor = DatabaseEditor::open(file.string(), keyboard);
+    ASSERT_NE(editor, nullptr);
+    QTableView* view = editor->view();
+    const QModelIndex cell = view->model()->index(0, people_view::Name);
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    QApplication::processEvents();
+    QLineEdit* line = open_cell_editor(*view);
+    ASSERT_NE(line, nullptr);
+    put_control_name_every_way(line, [line] { return line->text(); });
+    editor->commit_open_edit();
+    EXPECT_EQ(table_rows(file).front().at("k"), kKeptName.toStdString());
+    editor->close();
+    QApplication::processEvents();
+}
+
+TEST(ReportFindBox, TheFindBoxTakesNoControlCharacter) {
+    ensure_app_with_box_rule();
+    TempFolder folder;
+    const std::filesystem::path report = folder.path() / "0text.doc";
+    std::ofstream(report, std::ios::binary) << text::to_cp1251("ИванПетров\r\n");
+    TextWindow window(QString::fromStdString(report.string()));
+    window.show();
+    put_control_name_every_way(window.find_box(), [&] { return window.find_box()->text(); });
+}
+
+// A name pasted with control characters into the name box of a window, the
+// birth computed: the reports and the hand-over file name the person without
+// them.
+struct WholeRunFromTheWindow : TypedBirthFixture {};
+
+TEST_F(WholeRunFromTheWindow, NoControlCharacterReachesTheReportsOrTheHandover) {
+    ensure_app_with_box_rule();
+    MainWindow w(s);
+    w.show();
+    BirthData birth = kMoscowKnown;
+    birth.name.clear();
+    type(birth);
+    auto* name = static_cast<QLineEdit*>(w.widget("l_1"));
+    name->setFocus();
+    QGuiApplication::clipboard()->setText(kControlName);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    s.form.select_option(s.form.Option7);
+    s.form.Command30.click();
+    standing_run.settle();
+    ASSERT_EQ(platform.messages, std::vector<std::string>{});
+    for (const char* file : {"0.doc", "0text.doc", "d22.txt", "variant.doc"}) {
+        SCOPED_TRACE(file);
+        const std::string bytes = folder.bytes(file);
+        EXPECT_FALSE(holds_control_character(bytes));
+        EXPECT_NE(bytes.find(text::to_cp1251(kKeptName.toStdString())), std::string::npos);
+    }
+}
+
+}  // namespace
