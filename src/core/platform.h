@@ -3,6 +3,7 @@
 // program gives the Qt implementation and the tests a scripted one.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,8 +36,9 @@ public:
     virtual DateTime now() = 0;
     // Show a report file of the working folder (Windows-1251 text) in a text window.
     virtual void show_text_file(const std::string& path) = 0;
-    // Open one of the two databases for editing by the user.
-    virtual void edit_database(const std::string& path) = 0;
+    // Open one of the two databases for editing by the user; `stored` (when
+    // set) runs after each change the editor writes to the file.
+    virtual void edit_database(const std::string& path, std::function<void()> stored) = 0;
     // Start the chart viewer in the working folder, without waiting for it.
     // Returns false when it could not be started.
     virtual bool start_viewer() = 0;

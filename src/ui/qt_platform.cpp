@@ -139,9 +139,9 @@ void QtPlatform::show_text_file(const std::string& path) {
         message_box("Не удалось открыть файл «" + full + "».");
 }
 
-void QtPlatform::edit_database(const std::string& path) {
+void QtPlatform::edit_database(const std::string& path, std::function<void()> stored) {
     if (open_database_editor) {
-        open_database_editor(path);
+        open_database_editor(path, std::move(stored));
         return;
     }
     message_box("Редактирование базы данных «" + path + "» недоступно.");
