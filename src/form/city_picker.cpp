@@ -23,7 +23,7 @@ constexpr long long kCountryAlias = 269, kCountryAliasTarget = 159;
 // statement and the database library's own words go to the log. The picker
 // only reads the city database.
 void report_failure(Session& s, const CityPicker& p, const std::string& what, const std::exception& e) {
-    s.platform.message_box(database_failure_message(what + " «" + p.database_path.string() + "»", e, false),
+    s.platform.message_box(database_failure_message(what + " " + quoted_database(p.database_path), e, false),
                            "Города");
 }
 

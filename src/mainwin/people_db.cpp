@@ -64,7 +64,7 @@ void report_failure(Session& s, const std::string& what, const std::exception& e
 }
 
 // "«/home/anna/Vortanel/DB.sqlite»": the people database as a message names it.
-std::string quoted_file(const DatabaseHandlers& h) { return "«" + h.people_path.string() + "»"; }
+std::string quoted_file(const DatabaseHandlers& h) { return quoted_database(h.people_path); }
 
 // The open people database, opened at first use when the window's loading did
 // not open it; nullptr (after a message) when it cannot be opened.

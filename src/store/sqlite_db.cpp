@@ -291,6 +291,12 @@ std::string database_cause(const std::exception& failure, bool writing) {
     return error_words::kGeneralCause;
 }
 
+std::string quoted_database(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(file, ec);
+    return "«" + (ec || real.empty() ? file : real).string() + "»";
+}
+
 std::string database_failure_message(const std::string& what, const std::exception& failure, bool writing) {
     const std::string message = what + ": " + database_cause(failure, writing) + ".";
     failure_log::write(message, failure.what());

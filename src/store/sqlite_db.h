@@ -49,6 +49,10 @@ private:
 // do not fit, an exception of another kind) gets error_words' general phrase.
 std::string database_cause(const std::exception& failure, bool writing);
 
+// A database file as a message names it: its real path (links resolved: the
+// folder whose disk or rights failed), quoted: «/home/anna/Vortanel/DB.sqlite».
+std::string quoted_database(const std::filesystem::path& file);
+
 // What the user reads when an operation on a database fails: "<what>: <cause>."
 // (`what` names the operation and the database file, "Не удалось сохранить
 // человека в базе «/home/anna/Vortanel/DB.sqlite»"); the failure's own text

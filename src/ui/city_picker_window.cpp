@@ -92,7 +92,7 @@ void CityPickerWindow::run(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        const std::string what = "Не удалось прочитать базу городов «" + picker_.database_path.string() + "»";
+        const std::string what = "Не удалось прочитать базу городов " + quoted_database(picker_.database_path);
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(database_failure_message(what, e, false)));
     }
 }

@@ -68,7 +68,8 @@ DatabaseEditor* DatabaseEditor::open(const std::string& path, KeyboardOrder& key
         db = std::make_unique<SqliteDb>(path, read_only ? SqliteDb::Mode::ReadOnly : SqliteDb::Mode::ReadWrite);
     } catch (const std::exception& e) {
         QMessageBox::warning(nullptr, title,
-                             q(database_failure_message("Не удалось открыть базу данных «" + path + "»", e, !read_only)));
+                             q(database_failure_message("Не удалось открыть базу данных " + quoted_database(path), e,
+                                                        !read_only)));
         return nullptr;
     }
     auto* editor = new DatabaseEditor(std::move(db), read_only);
@@ -207,7 +208,8 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     try {
         for (const auto& name : table_names(*db_)) tables_->addItem(table_title(name), q(name));
     } catch (const std::exception& e) {
-        show_error(q(database_failure_message("Не удалось прочитать список таблиц базы данных «" + db_->path().string() + "»", e, false)));
+        show_error(q(database_failure_message(
+            "Не удалось прочитать список таблиц базы данных " + quoted_database(db_->path()), e, false)));
     }
     // The cities come first.
     int preferred = tables_->findData(QStringLiteral("goroda"));

@@ -31,7 +31,7 @@ void EditableRows::fail(const std::string& what, const std::exception& e, bool w
     emit failed(q(error_));
 }
 
-std::string EditableRows::file_named() const { return "«" + db_.path().string() + "»"; }
+std::string EditableRows::file_named() const { return quoted_database(db_.path()); }
 
 void EditableRows::refuse(const std::string& why) {
     error_ = why;

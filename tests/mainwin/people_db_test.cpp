@@ -667,6 +667,21 @@ TEST_F(PeopleDbTest, DatabaseFailuresNameTheFileAndTheCause) {
     EXPECT_EQ(f().l_1.text, "Набранный");
 }
 
+// The working folder's DB.sqlite a link to a file elsewhere: a failure names
+// the file the link leads to, where the disk or the rights failed.
+TEST_F(PeopleDbTest, AFailureNamesTheFileTheLinkLeadsTo) {
+    TempFolder elsewhere;
+    const fs::path real = elsewhere.path() / "люди.sqlite";
+    PeopleDb{real};
+    fs::create_symlink(real, dir / "DB.sqlite");
+    f().Command13.click();
+    h->people_database->db().exec("PRAGMA query_only = 1");
+    type_person("Анна");
+    f().Command12.click();
+    EXPECT_EQ(platform.messages, std::vector<std::string>{"Не удалось сохранить человека в базе «" + real.string() +
+                                                          "»: нет прав на запись."});
+}
+
 // A people database the user may not write (a copy of another user's):
 // the people load, and «Сохранить» says why it stores no one.
 TEST_F(PeopleDbTest, AReadOnlyFileIsToldOfAtTheSave) {
