@@ -29,7 +29,7 @@ public:
     bool ask_yes_no(const std::string&, const std::string&) override { return true; }
     DateTime now() override { return {2026, 12, 12, 12, 0, 0}; }
     void show_text_file(const std::string&) override {}
-    void edit_database(const std::string&) override {}
+    void edit_database(const std::string&, std::function<void()>) override {}
     bool start_viewer() override { return true; }
 };
 

@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
     platform.open_text_window = [&keyboard, &main_place](const std::string& path) {
         TextWindow::open(path, keyboard, main_place);
     };
-    platform.open_database_editor = [&keyboard, &main_place](const std::string& path) {
-        DatabaseEditor::open(path, keyboard, main_place);
+    platform.open_database_editor = [&keyboard, &main_place](const std::string& path, std::function<void()> stored) {
+        DatabaseEditor::open(path, keyboard, main_place, std::move(stored));
     };
 
     // Every handler of the main window. The people database opens when the window

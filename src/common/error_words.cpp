@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include "common/failure_log.h"
 
@@ -24,11 +25,20 @@ std::optional<std::string> cause(int error_number, bool writing) {
     }
 }
 
+std::optional<std::string> file_cause(int error_number, const std::filesystem::path& file, bool writing) {
+    if (error_number == ENOENT) {
+        std::error_code ec;
+        const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+        if (std::filesystem::is_directory(folder, ec)) return "файл не найден";
+    }
+    return cause(error_number, writing);
+}
+
 std::string cause_or_log(int error_number, std::string_view what_failed, bool writing) {
     if (std::optional<std::string> words = cause(error_number, writing)) return *words;
     failure_log::write(what_failed,
                        std::string(std::strerror(error_number)) + " (errno " + std::to_string(error_number) + ")");
-    return "произошла системная ошибка (подробности записаны в журнал программы)";
+    return kGeneralCause;
 }
 
 }  // namespace error_words

@@ -3,6 +3,7 @@
 // program gives the Qt implementation and the tests a scripted one.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,8 +39,9 @@ public:
     // A calculation has put its report files in place: whatever shows one of
     // them shows it as it now stands (written anew, or gone).
     virtual void report_files_changed() {}
-    // Open one of the two databases for editing by the user.
-    virtual void edit_database(const std::string& path) = 0;
+    // Open one of the two databases for editing by the user; `stored` (when
+    // set) runs after each change the editor writes to the file.
+    virtual void edit_database(const std::string& path, std::function<void()> stored) = 0;
     // Start the chart viewer in the working folder, without waiting for it.
     // Returns false when it could not be started.
     virtual bool start_viewer() = 0;

@@ -250,7 +250,9 @@ public:
     DateTime now() override { return desktop_.now(); }
     void show_text_file(const std::string& path) override;
     void report_files_changed() override { desktop_.report_files_changed(); }
-    void edit_database(const std::string& path) override { desktop_.edit_database(path); }
+    void edit_database(const std::string& path, std::function<void()> stored) override {
+        desktop_.edit_database(path, std::move(stored));
+    }
     bool start_viewer() override { return desktop_.start_viewer(); }
     void beep() override { desktop_.beep(); }
     bool progress(int done, int total) override { return desktop_.progress(done, total); }

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "common/box_check.h"
-#include "common/failure_log.h"
 #include "common/numbers.h"
 #include "core/session.h"
 #include "place/city_rows.h"
@@ -20,11 +19,12 @@ const char* const kDataVersion = "PRAGMA data_version";
 // The country whose cities are stored under another id.
 constexpr long long kCountryAlias = 269, kCountryAliasTarget = 159;
 
-// The user is told in Russian what failed; the statement and the database
-// library's own words go to the log.
-void report_failure(Session& s, const std::string& what, const std::exception& e) {
-    failure_log::write(what, e.what());
-    s.platform.message_box(what, "Города");
+// The user is told in Russian what failed, in which file and why; the
+// statement and the database library's own words go to the log. The picker
+// only reads the city database.
+void report_failure(Session& s, const CityPicker& p, const std::string& what, const std::exception& e) {
+    s.platform.message_box(database_failure_message(what + " " + quoted_database(p.database_path), e, false),
+                           "Города");
 }
 
 // Sets a box to a column's number; a Null column leaves the box as it was.
@@ -184,7 +184,7 @@ bool city_picker_Form_Load(Session& s, CityPicker& p) {
     } catch (const std::exception& e) {
         form.dbsCurrent.reset();
         form.loaded = false;
-        report_failure(s, "Не удалось открыть базу городов «" + p.database_path.string() + "».", e);
+        report_failure(s, p, "Не удалось открыть базу городов", e);
         return false;
     }
     form.loaded = true;
@@ -213,7 +213,7 @@ void strani_Click(Session& s, CityPicker& p) {
     try {
         read_cities(form, *country);
     } catch (const std::exception& e) {
-        report_failure(s, "Не удалось прочитать города страны.", e);
+        report_failure(s, p, "Не удалось прочитать города страны из базы городов", e);
     }
     if (p.on_refresh) p.on_refresh();
 }
@@ -235,7 +235,7 @@ void city_picker_read_again(Session& s, CityPicker& p) {
         choose_id(form.goroda, city);
         form.data_version = version;
     } catch (const std::exception& e) {
-        report_failure(s, "Не удалось прочитать базу городов.", e);
+        report_failure(s, p, "Не удалось прочитать базу городов", e);
     }
     if (p.on_refresh) p.on_refresh();
 }
@@ -252,7 +252,7 @@ void goroda_Click(Session& s, CityPicker& p) {
         while (st.step()) rows.push_back(read_city_row(st, 0, form.has_zone_names));
         st.reset();
     } catch (const std::exception& e) {
-        report_failure(s, "Не удалось прочитать данные города.", e);
+        report_failure(s, p, "Не удалось прочитать данные города из базы городов", e);
         return;
     }
     for (const CityRow& r : rows)

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Ids are 32-bit: a list entry carries one as its item data.
+// The ids a save gives stay within 32 bits, as the ids of earlier versions.
 constexpr long long kLargestPersonId = INT_MAX;
 
 const char* const kCreatePeopleTable =
@@ -47,22 +47,23 @@ const char* const kLoadPersonSecond =
     "SELECT tm, \"min\", sec, sg, sm, dg, dm, raznica, razmin, k, da, mon, gorod, po, nazv, id_un"
     " FROM goroda WHERE id_un = ?1";
 
-// The all-rows passes: the table's fourth column (gorod) as the text and its
-// second column (da) as the id, as the lists have always been filled.
-const char* const kAllRowsForGoro = "SELECT gorod, da FROM goroda WHERE id_un > ?1 ORDER BY gorod COLLATE ru";
-const char* const kAllRowsForList1 = "SELECT gorod, da FROM goroda WHERE id_un > ?1";
-
-const char* const kNames = "SELECT k, id_un FROM goroda WHERE id = ?1 ORDER BY k COLLATE ru, id_un";
+// Every person a list shows: a name, and the id a click loads the person by.
+const char* const kNames =
+    "SELECT k, id_un FROM goroda WHERE id = ?1 AND k IS NOT NULL AND id_un IS NOT NULL ORDER BY k COLLATE ru, id_un";
 
 const char* const kIdInUse = "SELECT 1 FROM goroda WHERE id_un = ?1";
 const char* const kLargestId = "SELECT max(id_un) FROM goroda WHERE typeof(id_un) = 'integer'";
 
-// The user is told in Russian what failed; the statement and the database
-// library's own words go to the log.
-void report_failure(Session& s, const std::string& what, const std::exception& e) {
-    failure_log::write(what, e.what());
-    s.platform.message_box(what, "База людей");
+constexpr const char* kTitle = "База людей";
+
+// The user is told in Russian what failed, in which file and why; the
+// statement and the database library's own words go to the log.
+void report_failure(Session& s, const std::string& what, const std::exception& e, bool writing) {
+    s.platform.message_box(database_failure_message(what, e, writing), kTitle);
 }
+
+// "«/home/anna/Vortanel/DB.sqlite»": the people database as a message names it.
+std::string quoted_file(const DatabaseHandlers& h) { return quoted_database(h.people_path); }
 
 // The open people database, opened at first use when the window's loading did
 // not open it; nullptr (after a message) when it cannot be opened.
@@ -71,7 +72,7 @@ PeopleDb* people_db(Session& s, DatabaseHandlers& h) {
         try {
             h.people_database = std::make_unique<PeopleDb>(h.people_path);
         } catch (const std::exception& e) {
-            report_failure(s, "Не удалось открыть базу людей «" + h.people_path.string() + "».", e);
+            report_failure(s, "Не удалось открыть базу людей " + quoted_file(h), e, true);
             return nullptr;
         }
     }
@@ -127,33 +128,26 @@ long long next_person_id(PeopleDb& db, const Var& from_file) {
     return largest < 0 ? 1 : largest + 1;
 }
 
-// Entry i of a list gets a text and, when the row has one, an id (a row without
-// an id leaves the entry's id as it was); entries beyond the last row stay.
-void fill_list_from(SqliteStatement& st, ListBox& list) {
-    int i = 0;
-    while (st.step()) {
-        if (st.is_null(0)) continue;
-        long long id = 0;
-        if (!st.is_null(1))
-            id = static_cast<int>(st.integer(1));
-        else if (i < static_cast<int>(list.item_data.size()))
-            id = list.item_data[static_cast<std::size_t>(i)];
-        list.set_item(i, st.text(0), id);
-        ++i;
-    }
-    st.reset();
+// The id carried by the clicked entry of a list, or nothing.
+std::optional<long long> clicked_id(const ListBox& list) {
+    if (list.list_index < 0 || list.list_index >= static_cast<int>(list.items.size())) return std::nullopt;
+    if (list.list_index >= static_cast<int>(list.item_data.size())) return std::nullopt;
+    return list.item_data[list.list_index];
 }
 
-void all_rows_pass(Session& s, DatabaseHandlers& h, const char* sql, ListBox& list) {
-    PeopleDb* db = people_db(s, h);
-    if (!db) return;
-    try {
-        auto& st = db->db().prepare_cached(sql);
-        st.bind(1, 0LL);
-        fill_list_from(st, list);
-    } catch (const std::exception& e) {
-        report_failure(s, "Не удалось прочитать список людей.", e);
+// The list shows the rows, each entry with the id of its person, and nothing
+// else: an entry of an earlier fill never stays to load someone else. The
+// entry chosen stays chosen while its person is listed.
+void fill_list_from(SqliteStatement& st, ListBox& list) {
+    const std::optional<long long> chosen = clicked_id(list);
+    list.clear();
+    while (st.step()) {
+        const long long id = st.integer(1);
+        const int at = static_cast<int>(list.items.size());
+        list.set_item(at, st.text(0), id);
+        if (chosen == id) list.list_index = at;
     }
+    st.reset();
 }
 
 // While the zone boxes show what a pick of a city with a zone name wrote, the
@@ -202,13 +196,6 @@ std::string stored_minutes(const Session& s, const TextBox& box, double (*arc_mi
     if (!coordinate_minutes_are_hundredths(city) || box_check::left_empty(box.text)) return box.text;
     const double minutes = num::lenient(box.text), arc = arc_minutes(minutes, city);
     return arc == minutes ? box.text : num::display(arc);
-}
-
-// The id carried by the clicked entry of a list, or nothing.
-std::optional<long long> clicked_id(const ListBox& list) {
-    if (list.list_index < 0 || list.list_index >= static_cast<int>(list.items.size())) return std::nullopt;
-    if (list.list_index >= static_cast<int>(list.item_data.size())) return std::nullopt;
-    return list.item_data[list.list_index];
 }
 
 }  // namespace
@@ -313,32 +300,48 @@ void Command13_Click(Session& s, DatabaseHandlers& h) {
             h.people.person_id_counter = h.people.person_id_counter.num() + 1;
             write_person_id_file(id_file, h.people.person_id_counter);
         } catch (const std::exception& e) {
-            report_failure(s, "Не удалось сохранить человека в базе.", e);
+            // The list is as it was; one message says what failed.
+            report_failure(s, "Не удалось сохранить человека в базе " + quoted_file(h), e, true);
+            return;
         }
-    } else {
-        people_list_fill_all(s, h);
     }
     people_list_fill_names(s, h, f.goro);
 }
 
-void people_list_fill_all(Session& s, DatabaseHandlers& h) { all_rows_pass(s, h, kAllRowsForGoro, s.form.goro); }
-
 void people_list_fill_names(Session& s, DatabaseHandlers& h, ListBox& target) {
     PeopleDb* db = people_db(s, h);
     if (!db) return;
+    (&target == &s.form.List1 ? h.people.partners_listed : h.people.people_listed) = true;
     try {
         auto& st = db->db().prepare_cached(kNames);
         st.bind(1, static_cast<long long>(kPersonRowMark));
         fill_list_from(st, target);
     } catch (const std::exception& e) {
-        report_failure(s, "Не удалось прочитать список людей.", e);
+        report_failure(s, "Не удалось прочитать список людей из базы " + quoted_file(h), e, false);
     }
 }
 
-void Command14_Click(Session& s, DatabaseHandlers& h) {
-    all_rows_pass(s, h, kAllRowsForList1, s.form.List1);
-    people_list_fill_names(s, h, s.form.List1);
+void people_base_changed(Session& s, DatabaseHandlers& h) {
+    if (h.people.people_listed) people_list_fill_names(s, h, s.form.goro);
+    if (h.people.partners_listed) people_list_fill_names(s, h, s.form.List1);
+    s.form.refresh();
 }
+
+void Command14_Click(Session& s, DatabaseHandlers& h) { people_list_fill_names(s, h, s.form.List1); }
+
+namespace {
+
+// A click on an entry whose person the database no longer holds (deleted
+// while the program ran, by another program or an earlier version's «Люди»):
+// the user is told, the boxes keep what they show, and the list shows the
+// people there are.
+void no_longer_stored(Session& s, DatabaseHandlers& h, ListBox& list) {
+    s.platform.message_box("Записи «" + list.selected_text() + "» больше нет в базе людей. Список обновлен.",
+                           kTitle);
+    people_list_fill_names(s, h, list);
+}
+
+}  // namespace
 
 void goro_Click(Session& s, DatabaseHandlers& h) {
     auto id = clicked_id(s.form.goro);
@@ -349,7 +352,12 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
     try {
         auto& st = db->db().prepare_cached(kLoadPersonNatal);
         st.bind(1, *id);
-        while (st.step()) {
+        if (!st.step()) {
+            st.reset();
+            no_longer_stored(s, h, f.goro);
+            return;
+        }
+        do {
             load_into(f.l_5, st, 10);
             load_into(f.l_4, st, 11);
             load_into(f.l_3, st, 12);
@@ -365,7 +373,7 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
             load_into(f.l_13, st, 6);
             f.select_option(stored_as_woman(st, 13) ? f.l_o_2 : f.l_o_1);
             load_into(f.l_2, st, 14);
-        }
+        } while (st.step());
         st.reset();
         // The loaded person's own place, zone and time: no noon written by an
         // untimed run, no zone of an earlier city pick to follow the loaded date.
@@ -373,7 +381,7 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
         s.box_origins.hour.written(BoxOrigin::Source::Loaded, f.l_6.text);
         s.box_origins.minute.written(BoxOrigin::Source::Loaded, f.l_7.text);
     } catch (const std::exception& e) {
-        report_failure(s, "Не удалось загрузить человека из базы.", e);
+        report_failure(s, "Не удалось загрузить человека из базы " + quoted_file(h), e, false);
         return;
     }
     people_list_fill_names(s, h, f.goro);
@@ -388,7 +396,12 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
     try {
         auto& st = db->db().prepare_cached(kLoadPersonSecond);
         st.bind(1, *id);
-        while (st.step()) {
+        if (!st.step()) {
+            st.reset();
+            no_longer_stored(s, h, f.List1);
+            return;
+        }
+        do {
             load_into(f.v4, st, 10);
             load_into(f.v3, st, 11);
             load_into(f.v2, st, 12);
@@ -407,11 +420,11 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
             load_into(f.Text9, st, 6);
             load_into(f.Text2, st, 14);
             f.select_option(stored_as_woman(st, 13) ? f.Option4 : f.Option3);
-        }
+        } while (st.step());
         st.reset();
         record_loaded_place(*db, *id, f, PickPlace::Partner, s.box_origins.partner, f.Text10, nullptr, f.Text2);
     } catch (const std::exception& e) {
-        report_failure(s, "Не удалось загрузить человека из базы.", e);
+        report_failure(s, "Не удалось загрузить человека из базы " + quoted_file(h), e, false);
         return;
     }
     people_list_fill_names(s, h, f.List1);
@@ -421,7 +434,11 @@ void Command20_Click(Session& s, DatabaseHandlers& h) {
     // The people database is created on first start, so there is always a file
     // to edit.
     people_db(s, h);
-    s.platform.edit_database(h.people_path.string());
+    // Every change the editor stores (a person deleted, added, renamed) shows
+    // in the lists at once.
+    Session* sp = &s;
+    std::shared_ptr<DatabaseHandlers> handlers = h.shared_from_this();
+    s.platform.edit_database(h.people_path.string(), [sp, handlers] { people_base_changed(*sp, *handlers); });
 }
 
 void Command21_Click(Session& s, DatabaseHandlers& h) {
@@ -430,7 +447,7 @@ void Command21_Click(Session& s, DatabaseHandlers& h) {
         s.platform.message_box("Не найдена база городов «" + h.city_path.string() + "».", "Города");
         return;
     }
-    s.platform.edit_database(h.city_path.string());
+    s.platform.edit_database(h.city_path.string(), {});
 }
 
 std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s) {

@@ -32,6 +32,9 @@ struct PeopleDbState {
     Var person_id_counter;
     // 1 while "Сохранить" stores the person (through "База"'s store pass).
     Var person_save_pending;
+    // Whether goro («База», «Сохранить», a load from it) and List1 («Из Базы»)
+    // have listed the people: they then follow every change «Люди» stores.
+    bool people_listed = false, partners_listed = false;
 };
 
 // The open people database with its statements.
@@ -56,7 +59,7 @@ private:
 // Everything the database handlers keep for a run: the people database (opened
 // when the main window loads, or at first use), its run variables, and the city
 // picker. It lives as long as the handlers bound to the main window's controls.
-struct DatabaseHandlers {
+struct DatabaseHandlers : std::enable_shared_from_this<DatabaseHandlers> {
     std::filesystem::path people_path;  // DB.sqlite
     std::filesystem::path city_path;    // NewDB.sqlite
     std::unique_ptr<PeopleDb> people_database;
@@ -79,6 +82,11 @@ std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s);
 // it again when used.
 void Form_Load(Session& s, DatabaseHandlers& h);
 
+// A list of people (goro, List1) shows exactly the people the database holds,
+// in the order of their names, each entry carrying the id of its person: a
+// click loads the person the entry names, whatever was deleted or added since,
+// or says that the database no longer holds that person.
+//
 // "Сохранить": saves the natal person as the boxes state it (the noon an
 // untimed horoscope wrote into the hour box stays an unknown time, an empty
 // name is stored as "N", the place under the name l_2 shows: none for a place
@@ -87,19 +95,24 @@ void Form_Load(Session& s, DatabaseHandlers& h);
 // names in goro. No box changes. basa.txt is written only once the person is
 // stored.
 void Command12_Click(Session& s, DatabaseHandlers& h);
-// "База": stores the person while "Сохранить" asks for it, else lists every
-// person in goro.
+// "База": stores the person while "Сохранить" asks for it; lists every person
+// in goro.
 void Command13_Click(Session& s, DatabaseHandlers& h);
 // "Из Базы": lists every person in List1.
 void Command14_Click(Session& s, DatabaseHandlers& h);
 // A click on the list goro: loads the person into the natal boxes; a box
-// whose column the row leaves Null is emptied.
+// whose column the row leaves Null is emptied. A person the database no
+// longer holds is told of, the boxes left as they are.
 void goro_Click(Session& s, DatabaseHandlers& h);
 // A click on the list List1: loads the person into the second-person boxes,
 // as goro_Click does.
 void List1_Click(Session& s, DatabaseHandlers& h);
-// "Люди": opens the people database for editing.
+// "Люди": opens the people database for editing; each change the editor
+// stores runs people_base_changed.
 void Command20_Click(Session& s, DatabaseHandlers& h);
+// The people database changed under the lists: those that list the people
+// show them as the database now holds them.
+void people_base_changed(Session& s, DatabaseHandlers& h);
 // "Города": opens the city database for editing.
 void Command21_Click(Session& s, DatabaseHandlers& h);
 
@@ -108,10 +121,9 @@ void insert_person_record(Session& s, DatabaseHandlers& h, const Var& id, const 
                           const Var& gorod, const Var& tm, const Var& min, const Var& sec, const Var& sg,
                           const Var& sm, const Var& dg, const Var& dm, const Var& raznica, const Var& razmin,
                           const Var& k, const Var& po, const Var& nazv, const Var& id_un);
-// The all-rows pass over goro.
-void people_list_fill_all(Session& s, DatabaseHandlers& h);
 // The names pass into a list: goro for "База" and a person loaded from it,
-// List1 for "Из Базы" and a partner loaded from it.
+// List1 for "Из Базы" and a partner loaded from it. It fills the whole list,
+// so no other pass is needed before it.
 void people_list_fill_names(Session& s, DatabaseHandlers& h, ListBox& list);
 
 // basa.txt (file): the next free person id, the first number of the file (unset

@@ -242,6 +242,26 @@ std::optional<long long> whole_number(std::string_view text) {
     return number;
 }
 
+// Why a text is not a whole number of the column: nothing or no number at
+// all, digits too many to be stored, or a number written with a fractional
+// part (a fraction of a degree belongs in the minutes).
+std::string whole_number_refusal(const CityColumn& column, const std::string& trimmed) {
+    const std::string stores = std::string("В столбце «") + column.heading + "» хранятся целые числа";
+    switch (box_check::read(trimmed).kind) {
+        case box_check::Reading::Kind::Empty: return stores + ": введите целое число.";
+        case box_check::Reading::Kind::NotANumber:
+            return box_check::quoted(trimmed) + " — это не число. " + stores + ": введите целое число.";
+        case box_check::Reading::Kind::Number: break;
+    }
+    const std::string_view digits = std::string_view(trimmed).substr(trimmed[0] == '+' || trimmed[0] == '-' ? 1 : 0);
+    if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return "Число " + box_check::quoted(trimmed) + " слишком велико для столбца «" + column.heading + "».";
+    std::string refusal = stores + ": введите число без дробной части.";
+    if (column.value == CityValue::Degrees)
+        refusal += std::string(" Доли градуса записываются в столбце «") + column.note + "».";
+    return refusal;
+}
+
 }  // namespace
 
 CityTypedValue city_typed_value(const CityColumn& column, const std::string& trimmed) {
@@ -258,16 +278,12 @@ CityTypedValue city_typed_value(const CityColumn& column, const std::string& tri
         case CityValue::Whole:
         case CityValue::Degrees:
         case CityValue::Country:
-            // A fraction of a degree belongs in the minutes.
             if (const std::optional<long long> number = whole_number(trimmed)) {
                 cell.number = *number;
                 cell.value = std::to_string(*number);
-            } else {
-                cell.refusal = std::string("В столбце «") + column.heading +
-                               "» хранятся целые числа: введите число без дробной части.";
-                if (column.value == CityValue::Degrees)
-                    *cell.refusal += std::string(" Доли градуса записываются в столбце «") + column.note + "».";
+                break;
             }
+            cell.refusal = whole_number_refusal(column, trimmed);
             break;
         case CityValue::Number: cell.value = trimmed; break;
     }

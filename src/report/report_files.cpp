@@ -50,12 +50,10 @@ std::string cause_at(const std::filesystem::path& path, PathKind kind, ReportFil
                      int error_number) {
     // A file of that name in the staging folder's place.
     if (error_number == ENOTDIR && kind == PathKind::Staging) return error_words::kFileInFoldersPlace;
-    if (error_number == ENOENT && kind == PathKind::File) {
-        std::error_code ec;
-        const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-        return std::filesystem::is_directory(folder, ec) ? "файл не найден" : "папка не найдена";
-    }
-    return error_words::cause_or_log(error_number, path.string(), action != ReportFileError::Action::Read);
+    const bool writing = action != ReportFileError::Action::Read;
+    if (kind == PathKind::File)
+        if (std::optional<std::string> words = error_words::file_cause(error_number, path, writing)) return *words;
+    return error_words::cause_or_log(error_number, path.string(), writing);
 }
 
 std::string message_for(ReportFileError::Action action, const std::filesystem::path& path, int error_number) {

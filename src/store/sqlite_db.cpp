@@ -2,17 +2,29 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <optional>
 #include <vector>
+
+#include "common/error_words.h"
+#include "common/failure_log.h"
 
 namespace {
 
-[[noreturn]] void fail(sqlite3* db, const std::string& what) {
+// The database file of a connection as the engine opened it: its full path.
+std::string file_of(sqlite3* db) {
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return file ? file : "";
+}
+
+// A failure the engine reported on the connection with the result code.
+[[noreturn]] void fail(sqlite3* db, int code, const std::string& what) {
     std::string msg = what;
     if (db) {
         msg += ": ";
         msg += sqlite3_errmsg(db);
     }
-    throw SqliteError(msg);
+    throw SqliteError(msg, code, db ? sqlite3_system_errno(db) : 0, file_of(db));
 }
 
 // Next code point of a UTF-8 text; malformed bytes come out one by one.
@@ -95,14 +107,14 @@ int russian_collation::compare(std::string_view a, std::string_view b) {
 }
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db), sql_(sql) {
-    if (sqlite3_prepare_v2(db, sql_.c_str(), static_cast<int>(sql_.size()), &stmt_, nullptr) != SQLITE_OK)
-        fail(db, "cannot prepare \"" + sql_ + "\"");
+    const int rc = sqlite3_prepare_v2(db, sql_.c_str(), static_cast<int>(sql_.size()), &stmt_, nullptr);
+    if (rc != SQLITE_OK) fail(db, rc, "cannot prepare \"" + sql_ + "\"");
 }
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
 
 void SqliteStatement::check(int rc, const char* what) const {
-    if (rc != SQLITE_OK) fail(db_, std::string(what) + " in \"" + sql_ + "\"");
+    if (rc != SQLITE_OK) fail(db_, rc, std::string(what) + " in \"" + sql_ + "\"");
 }
 
 SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
@@ -130,9 +142,11 @@ bool SqliteStatement::step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    std::string msg = "cannot run \"" + sql_ + "\"";
+    // The system's error number is the step's, before the reset can touch it.
+    std::string msg = "cannot run \"" + sql_ + "\": " + sqlite3_errmsg(db_);
+    const int system_error = sqlite3_system_errno(db_);
     sqlite3_reset(stmt_);
-    fail(db_, msg);
+    throw SqliteError(msg, rc, system_error, file_of(db_));
 }
 
 void SqliteStatement::execute() {
@@ -180,14 +194,16 @@ SqliteDb::SqliteDb(const std::filesystem::path& file, Mode mode) : path_(file) {
     int flags = mode == Mode::ReadOnly    ? SQLITE_OPEN_READONLY
                 : mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE
                                           : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (sqlite3_open_v2(file.string().c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    if (const int rc = sqlite3_open_v2(file.string().c_str(), &db_, flags, nullptr); rc != SQLITE_OK) {
         std::string msg = "cannot open the database " + file.string();
+        int system_error = 0;
         if (db_) {
             msg += ": ";
             msg += sqlite3_errmsg(db_);
+            system_error = sqlite3_system_errno(db_);
             sqlite3_close(db_);
         }
-        throw SqliteError(msg);
+        throw SqliteError(msg, rc, system_error, file.string());
     }
     sqlite3_busy_timeout(db_, 2000);
     sqlite3_create_collation(db_, "ru", SQLITE_UTF8, nullptr, collate);
@@ -198,7 +214,8 @@ SqliteDb::SqliteDb(const std::filesystem::path& file, Mode mode) : path_(file) {
     } catch (const SqliteError& e) {
         sqlite3_close(db_);
         db_ = nullptr;
-        throw SqliteError("cannot open the database " + file.string() + ": " + e.what());
+        throw SqliteError("cannot open the database " + file.string() + ": " + e.what(), e.code(), e.system_error(),
+                          file.string());
     }
 }
 
@@ -220,10 +237,10 @@ std::unique_ptr<SqliteStatement> SqliteDb::prepare(std::string_view sql) {
 
 void SqliteDb::exec(const std::string& sql) {
     char* err = nullptr;
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err); rc != SQLITE_OK) {
         std::string msg = "cannot run \"" + sql + "\": " + (err ? err : "unknown error");
         sqlite3_free(err);
-        throw SqliteError(msg);
+        throw SqliteError(msg, rc, sqlite3_system_errno(db_), file_of(db_));
     }
 }
 
@@ -244,3 +261,44 @@ bool SqliteDb::has_column(const std::string& table, const std::string& column) {
 }
 
 long long SqliteDb::last_insert_rowid() const { return sqlite3_last_insert_rowid(db_); }
+
+std::string database_cause(const std::exception& failure, bool writing) {
+    const auto* engine = dynamic_cast<const SqliteError*>(&failure);
+    if (!engine) return error_words::kGeneralCause;
+    // Where a system call failed under the engine (a file that cannot be
+    // opened, a write that cannot be done), its error number says why; the
+    // other codes say it themselves, whatever error number an earlier call
+    // left behind.
+    const int system_error = engine->system_error();
+    switch (engine->code()) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+            if (system_error != 0)
+                if (std::optional<std::string> words = error_words::file_cause(system_error, engine->file(), writing))
+                    return *words;
+            if (engine->code() == SQLITE_IOERR) break;
+            [[fallthrough]];
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return *error_words::cause(EACCES, writing || engine->code() == SQLITE_READONLY);
+        case SQLITE_FULL: return *error_words::cause(ENOSPC);
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return error_words::kDatabaseBusy;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return error_words::kDatabaseDamaged;
+        default: break;
+    }
+    return error_words::kGeneralCause;
+}
+
+std::string quoted_database(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(file, ec);
+    return "«" + (ec || real.empty() ? file : real).string() + "»";
+}
+
+std::string database_failure_message(const std::string& what, const std::exception& failure, bool writing) {
+    const std::string message = what + ": " + database_cause(failure, writing) + ".";
+    failure_log::write(message, failure.what());
+    return message;
+}

@@ -2,7 +2,9 @@
 //
 // Every statement takes its values as bound parameters; no value is ever pasted
 // into SQL text. Errors of the engine become SqliteError with the engine's
-// message and the statement that failed.
+// message and the statement that failed (for the log), the engine's result
+// code, the system's error number behind it and the database file; what a user
+// reads of a failure is database_failure_message's.
 //
 // Each connection knows the collation "ru": Russian alphabetical order that
 // ignores case first (Ё after Е, Latin letters before Cyrillic ones, digits and
@@ -15,14 +17,47 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 class SqliteError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // `code`: the engine's result code (SQLITE_FULL, SQLITE_BUSY ...), 0 for a
+    // failure the engine did not report; `system_error`: the error number of
+    // the system call that failed under it, 0 for none; `file`: the database
+    // file as the engine opened it, empty where it is not known.
+    explicit SqliteError(const std::string& what, int code = 0, int system_error = 0, std::string file = {})
+        : std::runtime_error(what), code_(code), system_error_(system_error), file_(std::move(file)) {}
+
+    // The primary result code, without the extended part.
+    int code() const { return code_ & 0xff; }
+    int system_error() const { return system_error_; }
+    const std::string& file() const { return file_; }
+
+private:
+    int code_;
+    int system_error_;
+    std::string file_;
 };
+
+// The cause of a failed operation on a database file in words a user knows, as
+// error_words gives those of files and folders: no free space, no right to
+// write (`writing`) or read, the file busy with another program, damaged or no
+// database. A failure without such a cause (a statement the database's tables
+// do not fit, an exception of another kind) gets error_words' general phrase.
+std::string database_cause(const std::exception& failure, bool writing);
+
+// A database file as a message names it: its real path (links resolved: the
+// folder whose disk or rights failed), quoted: «/home/anna/Vortanel/DB.sqlite».
+std::string quoted_database(const std::filesystem::path& file);
+
+// What the user reads when an operation on a database fails: "<what>: <cause>."
+// (`what` names the operation and the database file, "Не удалось сохранить
+// человека в базе «/home/anna/Vortanel/DB.sqlite»"); the failure's own text
+// (the statement, the engine's words) goes to the failure log with it.
+std::string database_failure_message(const std::string& what, const std::exception& failure, bool writing);
 
 class SqliteDb;
 

@@ -8,13 +8,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "common/failure_log.h"
 #include "core/controls.h"
 #include "core/session.h"
 #include "desktop/keyboard_order.h"
 #include "desktop/message_box.h"
 #include "desktop/window_keys.h"
 #include "form/city_picker.h"
+#include "store/sqlite_db.h"
 #include "ui/search_fold.h"
 
 namespace {
@@ -93,9 +93,8 @@ void CityPickerWindow::run(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        const std::string what = "Не удалось прочитать базу городов.";
-        failure_log::write(what, e.what());
-        show_message(this, QMessageBox::Warning, windowTitle(), QString::fromStdString(what));
+        const std::string what = "Не удалось прочитать базу городов " + quoted_database(picker_.database_path);
+        show_message(this, QMessageBox::Warning, windowTitle(), QString::fromStdString(database_failure_message(what, e, false)));
     }
 }
 

@@ -54,7 +54,8 @@ QString deletion_question(bool people, std::size_t count) {
                                                      : QStringLiteral("строк"));
 }
 
-DatabaseEditor* DatabaseEditor::open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place) {
+DatabaseEditor* DatabaseEditor::open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place,
+                                     std::function<void()> stored) {
     const QFileInfo info(q(path));
     const QString title = QStringLiteral("База данных");
     if (!info.exists()) {
@@ -68,13 +69,14 @@ DatabaseEditor* DatabaseEditor::open(const std::string& path, KeyboardOrder& key
     try {
         db = std::make_unique<SqliteDb>(path, read_only ? SqliteDb::Mode::ReadOnly : SqliteDb::Mode::ReadWrite);
     } catch (const std::exception& e) {
-        const std::string what = "Не удалось открыть базу данных «" + path + "».";
-        failure_log::write(what, e.what());
-        show_message(nullptr, QMessageBox::Warning, title, q(what));
+        show_message(nullptr, QMessageBox::Warning, title,
+                     q(database_failure_message("Не удалось открыть базу данных " + quoted_database(path), e,
+                                                !read_only)));
         return nullptr;
     }
     auto* editor = new DatabaseEditor(std::move(db), read_only);
     editor->setAttribute(Qt::WA_DeleteOnClose);
+    if (stored) connect(editor->model(), &EditableRows::stored, editor, std::move(stored));
     place_where_last_closed(editor, info.absoluteFilePath(), place);
     keyboard.show_in_front(editor);
     editor->view()->setFocus();
@@ -207,9 +209,8 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     try {
         for (const auto& name : table_names(*db_)) tables_->addItem(table_title(name), q(name));
     } catch (const std::exception& e) {
-        const std::string what = "Не удалось прочитать список таблиц базы данных.";
-        failure_log::write(what, e.what());
-        show_error(q(what));
+        show_error(q(database_failure_message(
+            "Не удалось прочитать список таблиц базы данных " + quoted_database(db_->path()), e, false)));
     }
     // The cities come first.
     int preferred = tables_->findData(QStringLiteral("goroda"));

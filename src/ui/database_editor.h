@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,7 +49,9 @@ public:
     // last window on that file closed (place_where_last_closed), in front with
     // the keyboard (counted in the program's keyboard order), deleted when
     // closed; nullptr (after a message) when the file cannot be opened.
-    static DatabaseEditor* open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place = {});
+    // `stored` (when set) runs after each change the window writes to the file.
+    static DatabaseEditor* open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place = {},
+                                std::function<void()> stored = {});
 
     explicit DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWidget* parent = nullptr);
     ~DatabaseEditor() override;

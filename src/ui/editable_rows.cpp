@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/failure_log.h"
 #include "store/sqlite_db.h"
 
 namespace {
@@ -24,14 +23,15 @@ EditableRows::EditableRows(SqliteDb& db, bool read_only, QObject* parent)
     : QAbstractTableModel(parent), db_(db), read_only_(read_only) {}
 
 void EditableRows::failure(const std::string& what, const std::exception& e) {
-    error_ = what;
-    failure_log::write(what, e.what());
+    error_ = database_failure_message(what, e, false);
 }
 
-void EditableRows::fail(const std::string& what, const std::exception& e) {
-    failure(what, e);
+void EditableRows::fail(const std::string& what, const std::exception& e, bool writing) {
+    error_ = database_failure_message(what, e, writing);
     emit failed(q(error_));
 }
+
+std::string EditableRows::file_named() const { return quoted_database(db_.path()); }
 
 void EditableRows::refuse(const std::string& why) {
     error_ = why;
@@ -107,8 +107,9 @@ bool EditableRows::delete_rows(std::vector<int> rows) {
             beginRemoveRows(QModelIndex(), row, row);
             forget_row(row);
             endRemoveRows();
+            emit stored();
         } catch (const std::exception& e) {
-            fail("Не удалось удалить строку.", e);
+            fail("Не удалось удалить строку из базы " + file_named(), e);
             ok = false;
         }
     }

@@ -50,12 +50,19 @@ signals:
     void failed(const QString& message);
     // A row was added, dropped or stored, or a value typed into the added row.
     void unsaved_row_changed();
+    // A change reached the file: a row stored, changed or deleted.
+    void stored();
 
 protected:
-    // error() becomes what failed, in Russian; the engine's words go to the log.
+    // error() becomes what failed, in Russian, with its cause in words (`what`
+    // names the database file: file_named()); the engine's words go to the
+    // log.
     void failure(const std::string& what, const std::exception& e);
-    // The same for a change that could not be stored, and the window is told.
-    void fail(const std::string& what, const std::exception& e);
+    // The same for a change that could not be stored (or a check made for it,
+    // reading the file), and the window is told.
+    void fail(const std::string& what, const std::exception& e, bool writing = true);
+    // The database file as a message names it: "«/home/anna/Vortanel/DB.sqlite»".
+    std::string file_named() const;
     // A refusal of what was typed, told as it is.
     void refuse(const std::string& why);
 

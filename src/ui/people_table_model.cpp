@@ -78,7 +78,7 @@ bool PeopleTableModel::load() {
             people_.push_back(std::move(p));
         }
     } catch (const std::exception& e) {
-        failure("Не удалось прочитать список людей.", e);
+        failure("Не удалось прочитать список людей из базы " + file_named(), e);
         people_.clear();
         ok = false;
     }
@@ -141,10 +141,11 @@ bool PeopleTableModel::store_new_person(Person& p) {
         p.rowid = db_.last_insert_rowid();
         no_unsaved_row();
         reload_person(p);
+        emit stored();
         return true;
     } catch (const std::exception& e) {
         // The person keeps waiting with what was typed.
-        fail("Не удалось добавить человека.", e);
+        fail("Не удалось добавить человека в базу " + file_named(), e);
         return false;
     }
 }
@@ -203,9 +204,12 @@ bool PeopleTableModel::setData(const QModelIndex& index, const QVariant& value, 
         st->execute();
         reload_person(p);
     } catch (const std::exception& e) {
-        fail(std::string("Не удалось сохранить изменение в столбце «") + people_view::heading(index.column()) + "».", e);
+        fail(std::string("Не удалось сохранить изменение в столбце «") + people_view::heading(index.column()) +
+                 "» в базе " + file_named(),
+             e);
         return false;
     }
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    emit stored();
     return true;
 }

@@ -140,9 +140,9 @@ void QtPlatform::show_text_file(const std::string& path) {
 
 void QtPlatform::report_files_changed() { TextWindow::read_changed_files(); }
 
-void QtPlatform::edit_database(const std::string& path) {
+void QtPlatform::edit_database(const std::string& path, std::function<void()> stored) {
     if (open_database_editor) {
-        open_database_editor(path);
+        open_database_editor(path, std::move(stored));
         return;
     }
     message_box("Редактирование базы данных «" + path + "» недоступно.");

@@ -29,7 +29,8 @@ public:
     // program's own windows; without them a text file goes to the desktop's
     // viewer and a database cannot be edited (the user is told so).
     std::function<void(const std::string& path)> open_text_window;
-    std::function<void(const std::string& path)> open_database_editor;
+    // `stored` runs after each change the database's editor writes.
+    std::function<void(const std::string& path, std::function<void()> stored)> open_database_editor;
 
     // Dialogs are shown over this window when it is set.
     void set_parent_window(QWidget* w) { parent_ = w; }
@@ -49,7 +50,7 @@ public:
     void show_text_file(const std::string& path) override;
     // The program's report windows whose files changed read them anew.
     void report_files_changed() override;
-    void edit_database(const std::string& path) override;
+    void edit_database(const std::string& path, std::function<void()> stored) override;
     bool start_viewer() override;
     // What the viewer is told of this program's windows: the main window (the
     // window dialogs stand over) and its tab control, the other open windows, and

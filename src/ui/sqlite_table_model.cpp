@@ -108,7 +108,7 @@ bool SqliteTableModel::load(const std::string& table) {
             rows_.push_back(std::move(r));
         }
     } catch (const std::exception& e) {
-        failure("Не удалось прочитать таблицу «" + table_title(table).toStdString() + "».", e);
+        failure("Не удалось прочитать таблицу «" + table_title(table).toStdString() + "» из базы " + file_named(), e);
         columns_.clear();
         rows_.clear();
         ok = false;
@@ -235,7 +235,7 @@ bool SqliteTableModel::country_exists(long long code) {
         if (!refusal) return true;
         refuse(*refusal);
     } catch (const std::exception& e) {
-        fail("Не удалось прочитать таблицу «Страны».", e);
+        fail("Не удалось прочитать таблицу «Страны» из базы " + file_named(), e, false);
     }
     return false;
 }
@@ -265,9 +265,10 @@ void SqliteTableModel::store_unsaved_row_when_whole(int row) {
         r.rowid = db_.last_insert_rowid();
         no_unsaved_row();
         reload_row(row);
+        emit stored();
     } catch (const std::exception& e) {
         // The row keeps waiting with what was typed, to be mended.
-        fail("Не удалось добавить строку в таблицу «" + table_title(table_).toStdString() + "».", e);
+        fail("Не удалось добавить строку в таблицу «" + table_title(table_).toStdString() + "» базы " + file_named(), e);
     }
 }
 
@@ -312,9 +313,12 @@ bool SqliteTableModel::setData(const QModelIndex& index, const QVariant& value, 
         }
     } catch (const std::exception& e) {
         const QVariant heading = headerData(index.column(), Qt::Horizontal);
-        fail("Не удалось сохранить значение в столбце «" + heading.toString().toStdString() + "».", e);
+        fail("Не удалось сохранить значение в столбце «" + heading.toString().toStdString() + "» в базе " +
+                 file_named(),
+             e);
         return false;
     }
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    emit stored();
     return true;
 }

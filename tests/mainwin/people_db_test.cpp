@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "common/error_words.h"
 #include "common/failure_log.h"
 #include "core/session.h"
 #include "mainwin/people_db.h"
@@ -15,6 +16,7 @@
 #include "support/control_characters.h"
 #include "support/desk.h"
 #include "support/file_size_limit.h"
+#include "support/ordinary_rights.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "support/typed_birth.h"
@@ -371,6 +373,99 @@ TEST_F(PeopleDbTest, SecondPersonListAndLoad) {
     EXPECT_EQ(f().List1.items, (std::vector<std::string>{"Олег", "Ольга", "лишний"}));
 }
 
+// Three people of one name, two of them deleted in «Люди» one after the
+// other: after each deletion both lists show exactly the people stored, and
+// an entry loads the person it names, the one chosen staying chosen. A person
+// deleted while the program runs by other means is told of at the click, the
+// boxes keeping what they show; «База» then lists the people there are.
+TEST_F(PeopleDbTest, TheListsShowTheStoredPeopleAndLoadThePersonAnEntryNames) {
+    for (const char* day : {"1", "2", "3"}) {
+        type_person("Иван");
+        f().l_5.set_text(day);
+        f().Command12.click();
+    }
+    f().Command14.click();
+    f().goro.list_index = 2;
+    // «Удалить» in «Люди»: the editor deletes the row, then says so.
+    f().Command20.click();
+    ASSERT_EQ(platform.database_stored.size(), 1u);
+    ASSERT_TRUE(platform.database_stored[0]);
+    const auto delete_born_on = [&](const char* day) {
+        SqliteDb db(dir / "DB.sqlite");
+        auto st = db.prepare("DELETE FROM goroda WHERE da = ?1");
+        st->bind(1, std::string(day));
+        st->execute();
+    };
+    // The birth days each entry of the list loads.
+    const auto days_loaded = [&](ListBox& list, TextBox& day) {
+        std::vector<std::string> days;
+        for (int i = 0; i < static_cast<int>(list.items.size()); ++i) {
+            EXPECT_EQ(list.items[static_cast<std::size_t>(i)], "Иван");
+            list.list_index = i;
+            list.on_click();
+            days.push_back(day.text);
+        }
+        return days;
+    };
+    delete_born_on("2");
+    platform.database_stored[0]();
+    EXPECT_EQ(f().goro.list_index, 1);
+    EXPECT_EQ(days_loaded(f().goro, f().l_5), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(days_loaded(f().List1, f().v4), (std::vector<std::string>{"1", "3"}));
+    delete_born_on("1");
+    platform.database_stored[0]();
+    EXPECT_EQ(days_loaded(f().goro, f().l_5), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(days_loaded(f().List1, f().v4), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(platform.messages, std::vector<std::string>{});
+
+    // Deleted by another program: the click says so and loads no one.
+    type_person("Петр");
+    f().Command12.click();
+    const int petr = index_of(f().goro, "Петр");
+    ASSERT_GE(petr, 0);
+    {
+        SqliteDb db(dir / "DB.sqlite");
+        db.exec("DELETE FROM goroda WHERE k = 'Петр'");
+    }
+    type_person("Набранный");
+    f().l_5.set_text("28");
+    f().goro.list_index = petr;
+    f().goro.on_click();
+    EXPECT_EQ(platform.messages,
+              std::vector<std::string>{"Записи «Петр» больше нет в базе людей. Список обновлен."});
+    EXPECT_EQ(f().l_1.text, "Набранный");
+    EXPECT_EQ(f().l_5.text, "28");
+    EXPECT_EQ(f().goro.items, std::vector<std::string>{"Иван"});
+    EXPECT_EQ(f().goro.list_index, -1);
+    {
+        SqliteDb db(dir / "DB.sqlite");
+        db.exec("DELETE FROM goroda");
+    }
+    f().Command13.click();
+    EXPECT_EQ(f().goro.items, std::vector<std::string>{});
+    f().List1.list_index = 0;
+    f().List1.on_click();
+    EXPECT_EQ(platform.messages.back(), "Записи «Иван» больше нет в базе людей. Список обновлен.");
+    EXPECT_EQ(f().List1.items, std::vector<std::string>{});
+}
+
+// An entry carries its person's own id, whatever its size, and a row without
+// an id, which no click could load, is not listed.
+TEST_F(PeopleDbTest, AnEntryCarriesItsPersonsOwnId) {
+    {
+        PeopleDb db(dir / "DB.sqlite");
+        db.db().exec(
+            "INSERT INTO goroda(id, da, mon, gorod, k, po, id_un) VALUES (270, '9', '5', '1970', 'Большой', '1', "
+            "4294967298), (270, '2', '5', '1970', 'Второй', '1', 2), (270, '7', '5', '1970', 'Без номера', '1', NULL)");
+    }
+    f().Command13.click();
+    ASSERT_EQ(f().goro.items, (std::vector<std::string>{"Большой", "Второй"}));
+    f().goro.list_index = 0;
+    f().goro.on_click();
+    EXPECT_EQ(f().l_1.text, "Большой");
+    EXPECT_EQ(f().l_5.text, "9");
+}
+
 TEST_F(PeopleDbTest, NamesAreListedInRussianOrder) {
     for (const char* n : {"ёж", "Жанна", "ель", "Ёлка", "Елена", "alex", "Яна", "Bob", "анна"}) {
         type_person(n);
@@ -403,14 +498,16 @@ TEST_F(PeopleDbTest, ASaveThatFailsLeavesTheIdFileAsItWas) {
         const char* why;
         std::function<void(const fs::path&)> breaks;  // the people database
         bool full_disk;
+        const char* cause;  // as the message says it
     } failures[] = {
         {"a table the row does not fit",
          [](const fs::path& file) {
              SqliteDb db(file, SqliteDb::Mode::ReadWriteCreate);
              db.exec("CREATE TABLE goroda (x)");
          },
-         false},
-        {"a full disk", [](const fs::path&) {}, true},
+         false, error_words::kGeneralCause},
+        // No file may grow: the system refuses the journal its size.
+        {"a full disk", [](const fs::path&) {}, true, "файл больше, чем позволяет система"},
     };
     for (const auto& failure : failures)
         for (const bool had_file : {true, false}) {
@@ -433,7 +530,8 @@ TEST_F(PeopleDbTest, ASaveThatFailsLeavesTheIdFileAsItWas) {
                 s.form.Command12.click();
             }
             ASSERT_FALSE(platform.messages.empty());
-            EXPECT_EQ(platform.messages[0], "Не удалось сохранить человека в базе.");
+            EXPECT_EQ(platform.messages[0], "Не удалось сохранить человека в базе «" + (here / "DB.sqlite").string() +
+                                                "»: " + failure.cause + ".");
             if (had_file)
                 EXPECT_EQ(read_file(here / "basa.txt"), "5\r\n");
             else
@@ -473,15 +571,19 @@ TEST_F(PeopleDbTest, DatabaseFailuresAreToldInRussianWithTheDetailInTheLog) {
     failure_log::set_file({});
 
     ASSERT_GE(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[0], "Не удалось сохранить человека в базе.");
-    EXPECT_EQ(platform.messages.back(), "Не удалось открыть базу людей «" + not_a_database.string() + "».");
+    EXPECT_EQ(platform.messages[0], "Не удалось сохранить человека в базе «" + (dir / "DB.sqlite").string() +
+                                        "»: " + error_words::kGeneralCause + ".");
+    EXPECT_EQ(platform.messages.back(), "Не удалось открыть базу людей «" + not_a_database.string() +
+                                            "»: файл базы поврежден или не является базой данных.");
     for (const std::string& m : platform.messages) {
         EXPECT_EQ(m.find("INSERT"), std::string::npos) << m;
         EXPECT_EQ(m.find("SELECT"), std::string::npos) << m;
         EXPECT_EQ(m.find("database"), std::string::npos) << m;
     }
     const std::string log = read_file(dir / "vortanel.log");
-    EXPECT_NE(log.find("Не удалось сохранить человека в базе. | "), std::string::npos) << log;
+    EXPECT_NE(log.find("Не удалось сохранить человека в базе «" + (dir / "DB.sqlite").string() + "»: "),
+              std::string::npos)
+        << log;
     EXPECT_NE(log.find("FROM goroda"), std::string::npos) << log;
     EXPECT_NE(log.find("file is not a database"), std::string::npos) << log;
 }
@@ -513,6 +615,126 @@ TEST(PeopleDbStoredName, LoadsWithoutControlCharactersAndReachesNoReportWithThem
         EXPECT_FALSE(holds_control_character(bytes));
         EXPECT_NE(bytes.find(text::to_cp1251(kKeptNameUtf8)), std::string::npos);
     }
+}
+
+// What the user reads when the people database cannot do what was asked: the
+// database's path and the cause in words. Each condition is planted as the
+// system or another program makes it: the engine's limit on the file's pages
+// (no free space), the connection made read-only, another program's lock, a
+// file or a folder the user may not write.
+TEST_F(PeopleDbTest, DatabaseFailuresNameTheFileAndTheCause) {
+    const std::string file = (dir / "DB.sqlite").string();
+    const std::string save = "Не удалось сохранить человека в базе «" + file + "»: ";
+    const std::string no_right = "нет прав на запись";
+    type_person("Сохраненный");
+    f().Command12.click();  // the database and one person in it
+    ASSERT_EQ(platform.messages, std::vector<std::string>{});
+    SqliteDb& program = h->people_database->db();
+    std::unique_ptr<SqliteDb> other;  // another program's connection
+    const struct {
+        const char* name;
+        std::function<void()> plant, lift;
+        bool ordinary_rights;
+        std::string cause;
+    } cases[] = {
+        {"no free space", [&] { program.exec("PRAGMA max_page_count = 1"); },
+         [&] { program.exec("PRAGMA max_page_count = 1073741823"); }, false, "на диске нет свободного места"},
+        {"a read-only connection", [&] { program.exec("PRAGMA query_only = 1"); },
+         [&] { program.exec("PRAGMA query_only = 0"); }, false, no_right},
+        {"another program's lock",
+         [&] {
+             program.exec("PRAGMA busy_timeout = 0");
+             other = std::make_unique<SqliteDb>(dir / "DB.sqlite");
+             other->exec("BEGIN EXCLUSIVE");
+         },
+         [&] {
+             other.reset();
+             program.exec("PRAGMA busy_timeout = 2000");
+         },
+         false, "база занята другой программой"},
+        {"a folder the user may not write",
+         [&] { fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec); },
+         [&] { fs::permissions(dir, fs::perms::owner_all); }, true, no_right},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> rows = stored_rows();
+        platform.messages.clear();
+        {
+            std::optional<OrdinaryRights> rights;
+            if (c.ordinary_rights) {
+                rights.emplace();
+                if (!rights->hold()) {
+                    ADD_FAILURE() << "the superuser's rights cannot be lowered here";
+                    continue;
+                }
+            }
+            c.plant();
+            // A name long enough to need pages of its own.
+            type_person(std::string(20000, 'x'));
+            f().Command12.click();
+            c.lift();
+        }
+        EXPECT_EQ(platform.messages, std::vector<std::string>{save + c.cause + "."});
+        EXPECT_EQ(stored_rows(), rows);
+    }
+
+    // Reading while another program holds the database: listing and loading
+    // say so, and the boxes keep what they show.
+    program.exec("PRAGMA busy_timeout = 0");
+    f().goro.list_index = 0;
+    other = std::make_unique<SqliteDb>(dir / "DB.sqlite");
+    other->exec("BEGIN EXCLUSIVE");
+    platform.messages.clear();
+    type_person("Набранный");
+    f().goro.on_click();
+    f().Command13.click();
+    other.reset();
+    EXPECT_EQ(platform.messages,
+              (std::vector<std::string>{
+                  "Не удалось загрузить человека из базы «" + file + "»: база занята другой программой.",
+                  "Не удалось прочитать список людей из базы «" + file + "»: база занята другой программой."}));
+    EXPECT_EQ(f().l_1.text, "Набранный");
+}
+
+// The working folder's DB.sqlite a link to a file elsewhere: a failure names
+// the file the link leads to, where the disk or the rights failed.
+TEST_F(PeopleDbTest, AFailureNamesTheFileTheLinkLeadsTo) {
+    TempFolder elsewhere;
+    const fs::path real = elsewhere.path() / "люди.sqlite";
+    PeopleDb{real};
+    fs::create_symlink(real, dir / "DB.sqlite");
+    f().Command13.click();
+    h->people_database->db().exec("PRAGMA query_only = 1");
+    type_person("Анна");
+    f().Command12.click();
+    EXPECT_EQ(platform.messages, std::vector<std::string>{"Не удалось сохранить человека в базе «" + real.string() +
+                                                          "»: нет прав на запись."});
+}
+
+// A people database the user may not write (a copy of another user's):
+// the people load, and «Сохранить» says why it stores no one.
+TEST_F(PeopleDbTest, AReadOnlyFileIsToldOfAtTheSave) {
+    type_person("Сохраненный");
+    f().Command12.click();
+    h = connect_database_handlers(*session);
+    fs::permissions(dir / "DB.sqlite", fs::perms::owner_read);
+    platform.messages.clear();
+    {
+        OrdinaryRights rights;
+        ASSERT_TRUE(rights.hold()) << "the superuser's rights cannot be lowered here";
+        Form_Load(*session, *h);
+        f().Command13.click();
+        f().goro.list_index = 0;
+        f().goro.on_click();
+        type_person("Другой");
+        f().Command12.click();
+    }
+    fs::permissions(dir / "DB.sqlite", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(platform.messages, std::vector<std::string>{"Не удалось сохранить человека в базе «" +
+                                                          (dir / "DB.sqlite").string() + "»: нет прав на запись."});
+    EXPECT_EQ(stored_rows(), std::vector<std::string>{"Сохраненный|1|9|55|1|Москва"});
+}
 }
 
 TEST_F(PeopleDbTest, AccessButtonsOpenTheDatabasesInTheEditor) {

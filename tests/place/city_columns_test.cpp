@@ -13,6 +13,10 @@
 namespace {
 
 const std::string kWhole = "хранятся целые числа: введите число без дробной части.";
+// What a column of whole numbers says of a text that is no number.
+std::string no_number(const std::string& typed, const std::string& heading) {
+    return "«" + typed + "» — это не число. В столбце «" + heading + "» хранятся целые числа: введите целое число.";
+}
 
 // A cell's reading in one line: the value stored, or the refusal.
 std::string read(const char* table, const char* column, const std::string& typed) {
@@ -29,25 +33,25 @@ TEST(CityColumns, EachColumnHasItsHeadingItsNeedAndItsReading) {
         // A fraction typed into it, and a word.
         std::string fraction, word;
     } columns[] = {
-        {"strani", "id", "Код страны", false, "В столбце «Код страны» " + kWhole, "В столбце «Код страны» " + kWhole},
+        {"strani", "id", "Код страны", false, "В столбце «Код страны» " + kWhole, no_number("Лесото", "Код страны")},
         {"strani", "strana", "Страна", false, "Название страны должно содержать хотя бы одну букву.", "stored Лесото"},
-        {"goroda", "id", "Код страны", true, "В столбце «Код страны» " + kWhole, "В столбце «Код страны» " + kWhole},
-        {"goroda", "id_un", "Код города", true, "В столбце «Код города» " + kWhole, "В столбце «Код города» " + kWhole},
+        {"goroda", "id", "Код страны", true, "В столбце «Код страны» " + kWhole, no_number("Лесото", "Код страны")},
+        {"goroda", "id_un", "Код города", true, "В столбце «Код города» " + kWhole, no_number("Лесото", "Код города")},
         {"goroda", "gorod", "Город", true, "Название города должно содержать хотя бы одну букву.", "stored Лесото"},
         {"goroda", "sg", "Широта, градусы", true,
          "В столбце «Широта, градусы» " + kWhole + " Доли градуса записываются в столбце «Широта, минуты».",
-         "В столбце «Широта, градусы» " + kWhole + " Доли градуса записываются в столбце «Широта, минуты»."},
+         no_number("Лесото", "Широта, градусы")},
         {"goroda", "sm", "Широта, минуты", false, "В столбце «Широта, минуты» " + kWhole,
-         "В столбце «Широта, минуты» " + kWhole},
+         no_number("Лесото", "Широта, минуты")},
         {"goroda", "dg", "Долгота, градусы", true,
          "В столбце «Долгота, градусы» " + kWhole + " Доли градуса записываются в столбце «Долгота, минуты».",
-         "В столбце «Долгота, градусы» " + kWhole + " Доли градуса записываются в столбце «Долгота, минуты»."},
+         no_number("Лесото", "Долгота, градусы")},
         {"goroda", "dm", "Долгота, минуты", false, "В столбце «Долгота, минуты» " + kWhole,
-         "В столбце «Долгота, минуты» " + kWhole},
+         no_number("Лесото", "Долгота, минуты")},
         // The offset is read as the numbers of any numeric column are.
         {"goroda", "raznica", "Разница с Гринвичем, часы", true, "stored 1,5", "stored Лесото"},
         {"goroda", "k", "Код правил летнего времени", false, "В столбце «Код правил летнего времени» " + kWhole,
-         "В столбце «Код правил летнего времени» " + kWhole},
+         no_number("Лесото", "Код правил летнего времени")},
         {"goroda", "tz", "Часовой пояс", false,
          "Часового пояса «1,5» нет в системной базе часовых поясов. Введите пояс из нее, например Europe/Moscow, "
          "или оставьте клетку пустой: тогда пояс определится по координатам города.",
@@ -69,8 +73,11 @@ TEST(CityColumns, EachColumnHasItsHeadingItsNeedAndItsReading) {
     EXPECT_EQ(city_column("strani", "gorod"), nullptr);
 }
 
+// A text that is no whole number is told for what it is: no number, a number
+// with a fraction (or written as one), or digits too many to store.
 TEST(CityColumns, AWholeNumberIsDigitsWithOneSign) {
-    const std::string refused = "В столбце «Код правил летнего времени» " + kWhole;
+    const std::string heading = "Код правил летнего времени";
+    const std::string fraction = "В столбце «" + heading + "» " + kWhole;
     const struct {
         const char* typed;
         std::string read;
@@ -81,16 +88,20 @@ TEST(CityColumns, AWholeNumberIsDigitsWithOneSign) {
         {"007", "stored 7"},
         {"-0", "stored 0"},
         {"9223372036854775807", "stored 9223372036854775807"},
-        {"", refused},
-        {"+", refused},
-        {"-", refused},
-        {"+-5", refused},
-        {"--5", refused},
-        {"5-", refused},
-        {"1e3", refused},
-        {"1 000", refused},
-        {"٣", refused},
-        {"99999999999999999999", refused},
+        {"", "В столбце «" + heading + "» хранятся целые числа: введите целое число."},
+        {"+", no_number("+", heading)},
+        {"-", no_number("-", heading)},
+        {"+-5", no_number("+-5", heading)},
+        {"--5", no_number("--5", heading)},
+        {"5-", no_number("5-", heading)},
+        {"abc", no_number("abc", heading)},
+        {"1 000", no_number("1 000", heading)},
+        {"٣", no_number("٣", heading)},
+        {"62,5", fraction},
+        {"-0.5", fraction},
+        {"1e3", fraction},
+        {"99999999999999999999", "Число «99999999999999999999» слишком велико для столбца «" + heading + "»."},
+        {"-99999999999999999999", "Число «-99999999999999999999» слишком велико для столбца «" + heading + "»."},
     };
     for (const auto& c : cases) EXPECT_EQ(read("goroda", "k", c.typed), c.read) << "«" << c.typed << "»";
     const CityTypedValue country = city_typed_value(*city_column("goroda", "id"), "+77");

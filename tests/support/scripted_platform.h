@@ -31,6 +31,9 @@ public:
     // How often a calculation told that its report files were put in place.
     int report_files_changes = 0;
     std::vector<std::string> edited_databases;
+    // What each edit_database was given to run after a change the editor
+    // stores; a test runs it where it changes the file as the editor would.
+    std::vector<std::function<void()>> database_stored;
     int viewer_start_count = 0;
     int beep_count = 0;
     // The progress reports (done, total) in their order; the answer is false
@@ -52,7 +55,10 @@ public:
     DateTime now() override { return clock; }
     void show_text_file(const std::string& path) override { shown_files.push_back(path); }
     void report_files_changed() override { ++report_files_changes; }
-    void edit_database(const std::string& path) override { edited_databases.push_back(path); }
+    void edit_database(const std::string& path, std::function<void()> stored) override {
+        edited_databases.push_back(path);
+        database_stored.push_back(std::move(stored));
+    }
     bool start_viewer() override;
     void beep() override { ++beep_count; }
     bool progress(int done, int total) override {

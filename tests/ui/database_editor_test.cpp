@@ -24,11 +24,13 @@
 #include "mainwin/people_db.h"
 #include "store/sqlite_db.h"
 #include "support/city_database.h"
+#include "support/ordinary_rights.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "ui/city_picker_window.h"
 #include "ui/database_editor.h"
 #include "ui/database_editor_fixture.h"
+#include "ui/main_window.h"
 #include "ui/ui_test_app.h"
 #include "ui/people_table_model.h"
 #include "ui/sqlite_table_model.h"
@@ -380,6 +382,93 @@ TEST(PeopleEditor, RefusesWhatCannotBeStoredAddsPeopleWithIdsOfTheirOwnAndDelete
     ASSERT_TRUE(read_only_people.load());
     EXPECT_EQ(read_only_people.add_row(), -1);
     EXPECT_FALSE(read_only_people.setData(read_only_people.index(0, people_view::Name), QStringLiteral("x")));
+}
+
+// «Люди» opened from the main window, as the program opens it: a person
+// deleted there leaves the main window's list at once, and every entry left
+// loads the person it names.
+TEST(PeopleEditor, ADeletionShowsInTheMainWindowsListAtOnce) {
+    ensure_ui_test_app();
+    KeyboardOrder keyboard;
+    TempFolder folder;
+    struct EditorPlatform : ScriptedPlatform {
+        KeyboardOrder* keyboard = nullptr;
+        QPointer<DatabaseEditor> editor;
+        void edit_database(const std::string& path, std::function<void()> stored) override {
+            editor = DatabaseEditor::open(path, *keyboard, {}, std::move(stored));
+        }
+    } platform;
+    platform.keyboard = &keyboard;
+    Session s(platform, folder.path());
+    auto handlers = connect_database_handlers(s);
+    Formmain& f = s.form;
+    f.on_load();
+    for (const char* day : {"1", "2", "3"}) {
+        f.l_1.set_text("Иван");
+        f.l_5.set_text(day);
+        f.Command12.click();
+    }
+    MainWindow window(s);
+    auto* list = static_cast<QListWidget*>(window.widget("goro"));
+    ASSERT_EQ(list->count(), 3);
+
+    f.Command20.click();
+    ASSERT_FALSE(platform.editor.isNull());
+    platform.editor->view()->selectRow(1);
+    platform.editor->delete_selected(false);
+    EXPECT_EQ(list->count(), 2);
+    std::vector<std::string> days;
+    for (int row = 0; row < list->count(); ++row) {
+        emit list->itemClicked(list->item(row));
+        days.push_back(f.l_5.text);
+    }
+    EXPECT_EQ(days, (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(platform.messages, std::vector<std::string>{});
+    platform.editor->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A change the editor cannot write says so with the database's path and the
+// cause in words: a folder the user may not write, where the engine cannot
+// keep its journal.
+TEST(DatabaseEditor, AChangeThatCannotBeWrittenNamesTheFileAndTheCause) {
+    ensure_ui_test_app();
+    KeyboardOrder keyboard;
+    TempFolder folder;
+    const fs::path people = two_people(folder.path() / "people"), cities = cities_with_an_old_row(folder.path());
+    const struct {
+        fs::path file;
+        std::function<void(DatabaseEditor&)> change;
+        std::string message;
+    } cases[] = {
+        {people, [](DatabaseEditor& e) { e.view()->selectRow(0); e.delete_selected(false); },
+         "Не удалось удалить строку из базы «" + people.string() + "»: нет прав на запись."},
+        {people,
+         [](DatabaseEditor& e) { e.model()->setData(e.model()->index(0, people_view::Name), QStringLiteral("Ольга")); },
+         "Не удалось сохранить изменение в столбце «Имя» в базе «" + people.string() + "»: нет прав на запись."},
+        {cities,
+         [](DatabaseEditor& e) { e.model()->setData(e.model()->index(0, 2), QString::fromUtf8("Андорра")); },
+         "Не удалось сохранить значение в столбце «Город» в базе «" + cities.string() + "»: нет прав на запись."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::vector<FileRow> before = table_rows(c.file);
+        MessageBoxAnswers boxes;
+        QPointer<DatabaseEditor> editor = DatabaseEditor::open(c.file.string(), keyboard);
+        ASSERT_FALSE(editor.isNull());
+        const fs::path where = c.file.parent_path();
+        {
+            OrdinaryRights rights;
+            ASSERT_TRUE(rights.hold()) << "the superuser's rights cannot be lowered here";
+            fs::permissions(where, fs::perms::owner_read | fs::perms::owner_exec);
+            c.change(*editor);
+            fs::permissions(where, fs::perms::owner_all);
+        }
+        EXPECT_EQ(boxes.texts, QStringList{QString::fromStdString("Изменение не сохранено.\n" + c.message)});
+        EXPECT_EQ(table_rows(c.file), before);
+        editor->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(DatabaseEditor, TheDeletionQuestionGivesTheCountItsNounsForm) {

@@ -46,7 +46,7 @@ TEST(EditorDataFileOpens, PeopleAndCitiesOpenTheDatabasesWhereTheListSays) {
         platform.set_work_dir(work);
         KeyboardOrder keyboard;
         std::vector<QPointer<DatabaseEditor>> editors;
-        platform.open_database_editor = [&](const std::string& path) {
+        platform.open_database_editor = [&](const std::string& path, std::function<void()>) {
             editors.emplace_back(DatabaseEditor::open(path, keyboard));
         };
         auto s = std::make_unique<Session>(platform, work);

@@ -522,12 +522,21 @@ TEST(QtPlatformTest, ReportFilesAreFoundInTheWorkingFolderAndDatabasesGoToTheEdi
     platform.set_work_dir("/tmp/reports");
     std::vector<std::string> opened, edited;
     platform.open_text_window = [&](const std::string& p) { opened.push_back(p); };
-    platform.open_database_editor = [&](const std::string& p) { edited.push_back(p); };
+    std::function<void()> editor_stored;
+    platform.open_database_editor = [&](const std::string& p, std::function<void()> stored) {
+        edited.push_back(p);
+        editor_stored = std::move(stored);
+    };
     platform.show_text_file("0text.doc");
     platform.show_text_file("/var/other/resultat.doc");
-    platform.edit_database("/opt/vortanel/DB.sqlite");
+    int changes = 0;
+    platform.edit_database("/opt/vortanel/DB.sqlite", [&changes] { ++changes; });
     EXPECT_EQ(opened, (std::vector<std::string>{"/tmp/reports/0text.doc", "/var/other/resultat.doc"}));
     EXPECT_EQ(edited, (std::vector<std::string>{"/opt/vortanel/DB.sqlite"}));
+    // What runs after a change the editor stores reaches the editor.
+    ASSERT_TRUE(editor_stored);
+    editor_stored();
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ struct WindowsPlatform : ScriptedPlatform {
         ScriptedPlatform::show_text_file(path);
         if (open_report) open_report(path);
     }
-    void edit_database(const std::string& path) override {
-        ScriptedPlatform::edit_database(path);
+    void edit_database(const std::string& path, std::function<void()> stored) override {
+        ScriptedPlatform::edit_database(path, std::move(stored));
         if (open_database) open_database(path);
     }
 };
