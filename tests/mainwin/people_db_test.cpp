@@ -735,7 +735,6 @@ TEST_F(PeopleDbTest, AReadOnlyFileIsToldOfAtTheSave) {
                                                           (dir / "DB.sqlite").string() + "»: нет прав на запись."});
     EXPECT_EQ(stored_rows(), std::vector<std::string>{"Сохраненный|1|9|55|1|Москва"});
 }
-}
 
 TEST_F(PeopleDbTest, AccessButtonsOpenTheDatabasesInTheEditor) {
     // A program whose data folder is not found: the city database can only be
