@@ -37,7 +37,11 @@ TEST(PictureSaveMessage, ALongNameLeavesTheMessageWholeOnTheScreen) {
                                    const QString said = QString::fromStdString(window.last_problem());
                                    const QString shown = box->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
                                    EXPECT_TRUE(shown.endsWith(said.right(12))) << shown.toStdString();
-                                   EXPECT_TRUE(shown.contains(QStringLiteral("МарияМария")) &&
+                                   // The path quoted whole at its ends, the name's
+                                   // letters cut out of its middle.
+                                   EXPECT_TRUE(shown.contains(QStringLiteral("«") + QString::fromStdString(
+                                                                                        folder.path().string().substr(0, 8))) &&
+                                               shown.contains(QStringLiteral("Мария1980315.bmp»")) &&
                                                shown.contains(QChar(0x2026)))
                                        << shown.toStdString();
                                    EXPECT_LT(shown.size(), 600) << shown.toStdString();
