@@ -90,10 +90,10 @@ const std::array<std::string, 34>& settings_field_labels() {
         l[kSettingWid] = size + " (ширина)";
         l[kSettingHei] = size + " (высота)";
         l[kSettingCol] = size + " (глубина цвета)";
-        for (int i = 0; i < 16; ++i) l[kSettingP1 + i] = std::string(kBodyColoursLabel) + ": " + std::to_string(i + 1);
+        for (int i = 0; i < 16; ++i) l[kSettingP1 + i] = std::string(kBodyColoursLabel) + " " + std::to_string(i + 1);
         l[kSettingT1] = kScreenBackgroundLabel;
         l[kSettingT2] = kPictureBackgroundLabel;
-        for (int i = 0; i < 13; ++i) l[kSettingA1 + i] = std::string(kAspectColoursLabel) + ": " + std::to_string(i + 1);
+        for (int i = 0; i < 13; ++i) l[kSettingA1 + i] = std::string(kAspectColoursLabel) + " " + std::to_string(i + 1);
         return l;
     }();
     return labels;

@@ -55,12 +55,12 @@ std::string save(ViewerState& v, const std::string& work = ".");
 // The names of the form's boxes by slot 0..33.
 const std::array<std::string, 34>& settings_box_names();
 // The labels of the settings form: above the size boxes, beside the two
-// background boxes, above the numbered colour boxes (with a colon).
+// background boxes, above the numbered colour boxes (these with their colon).
 inline constexpr const char* kSizeLabel = "Размеры рендера";
 inline constexpr const char* kScreenBackgroundLabel = "Цвет фона рендеринга";
 inline constexpr const char* kPictureBackgroundLabel = "Цвет фона картинки и печати";
-inline constexpr const char* kBodyColoursLabel = "Цвета планет";
-inline constexpr const char* kAspectColoursLabel = "Цвета аспектов";
+inline constexpr const char* kBodyColoursLabel = "Цвета планет:";
+inline constexpr const char* kAspectColoursLabel = "Цвета аспектов:";
 
 // The fields by slot 0..33 as the form shows them to the user: the label
 // beside or above the box, and which of its boxes where it has several

@@ -40,7 +40,7 @@ SetingForm::SetingForm(ViewerState& v, std::string work_folder, std::string prog
     grid->addWidget(boxes_[kSettingT2], row++, 4, 1, 2);
 
     auto numbered = [&](const char* caption, int first_slot, int count) {
-        grid->addWidget(new QLabel(QString::fromUtf8(caption) + QLatin1Char(':'), this), row++, 0, 1, 8);
+        grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row++, 0, 1, 8);
         for (int i = 0; i < count; ++i) {
             int r = row + i / 4, c = (i % 4) * 2;
             grid->addWidget(new QLabel(QString::number(i + 1), this), r, c);
