@@ -32,7 +32,7 @@ double longitude_arc_minutes(double minutes, const Var& city_id) {
 }
 
 double minutes_with_sign_of(std::string_view degrees_text, double fraction) {
-    return num::minus_typed(degrees_text) && fraction > 0 ? -fraction : fraction;
+    return num::signed_part(num::lenient(degrees_text), fraction, num::minus_typed(degrees_text));
 }
 
 Var minutes_with_sign_of(std::string_view degrees_text, const Var& fraction) {

@@ -25,9 +25,11 @@ double longitude_minutes_as_degrees(double minutes, const Var& city_id);
 double latitude_arc_minutes(double minutes, const Var& city_id);
 double longitude_arc_minutes(double minutes, const Var& city_id);
 
-// South and west: the minutes take the sign typed before the degrees
-// (num::minus_typed), on 0 degrees too ("-0" and 7 minutes are 0°07′ south or
-// west); without it they keep their own.
+// The minutes as a fraction of a degree (arc minutes or hundredths) with the
+// sign of the place, by the rule of num::signed_part that every pair of boxes
+// is read by: south and west take the sign of the degrees, or the minus typed
+// before them ("-0" and 7 minutes are 0°07′ south or west); beside 0 degrees
+// typed without one the minutes keep their own.
 double minutes_with_sign_of(std::string_view degrees_text, double fraction);
 // The same for minutes that may be unset, which stay so.
 Var minutes_with_sign_of(std::string_view degrees_text, const Var& fraction);

@@ -202,14 +202,20 @@ bool minus_typed(std::string_view text) {
     return i < text.size() && is_digit(text[i]);
 }
 
-double signed_sixtieths(double whole, double sixtieths, bool whole_minus) {
-    const double fraction = std::fabs(sixtieths) / 60;
-    return whole < 0 || whole_minus || (whole == 0 && sixtieths < 0) ? -fraction : fraction;
+double signed_part(double whole, double part, bool whole_minus) {
+    const double size = std::fabs(part);
+    return whole < 0 || whole_minus || (whole == 0 && part < 0) ? -size : size;
 }
 
-double typed_angle(std::string_view degrees_text, std::string_view minutes_text) {
-    const double degrees = lenient(degrees_text);
-    return degrees + signed_sixtieths(degrees, lenient(minutes_text), minus_typed(degrees_text));
+double signed_sixtieths(double whole, double sixtieths, bool whole_minus) {
+    return signed_part(whole, sixtieths, whole_minus) / 60;
+}
+
+bool part_against_whole(double whole, double part) { return whole > 0 && part < 0; }
+
+double typed_sixtieths(std::string_view whole_text, std::string_view sixtieths_text) {
+    const double whole = lenient(whole_text);
+    return whole + signed_sixtieths(whole, lenient(sixtieths_text), minus_typed(whole_text));
 }
 
 std::string part_text(double whole, double part, bool whole_minus) {

@@ -41,20 +41,32 @@ std::string data_form(double x);
 // "-00", "-0,5", "-12", "-,5"; not a lone "-"): the sign typed for a whole
 // part, which its value loses where it is 0. The minus typed before the
 // degrees of a place is the sign of the whole coordinate, south or west, on 0
-// degrees too: "-0" and 7 minutes are 0°07′ west of Greenwich.
+// degrees too: "-0" and 7 minutes are 0°07′ west of Greenwich; so is the minus
+// before a zone's hours: "-0" and 30 minutes are the zone -0:30.
 bool minus_typed(std::string_view text);
 
-// The sixtieths of a whole part (arc minutes of degrees, minutes of a zone's
-// hours) as a signed fraction: they take the sign of the whole part, or their
-// own when it is 0 (-3 h and 30 min give -0.5; 0° and -30′ give -0.5).
+// The part beside a whole (arc minutes beside degrees, a zone's minutes beside
+// its hours, or their fraction of the whole) signed by the one rule every box
+// pair is read by: it takes the sign of the whole part, or its own where the
+// whole is 0 (-3 h and 30 min are -3:30; 0° and -30′ are -0°30′).
 // `whole_minus`: a minus was typed before the whole part (minus_typed), which
-// makes it negative also where it is 0 ("-0" and 30 give -0.5).
+// makes it negative also where it is 0 ("-0" and 30 are -0:30). A minus on the
+// part beside a positive whole (part_against_whole) gets no sign of its own.
+double signed_part(double whole, double part, bool whole_minus = false);
+// The sixtieths of a whole part as a signed fraction of it, by the rule above
+// (-3 and 30 give -0.5).
 double signed_sixtieths(double whole, double sixtieths, bool whole_minus = false);
-// Degrees and arc minutes typed into two boxes as one angle, by the rule above:
-// the minus typed before the degrees turns the minutes too ("-0" and "7" are
-// -0°07′), and beside 0 degrees typed without one the minutes keep their own
-// sign ("0" and "-7" are -0°07′ too).
-double typed_angle(std::string_view degrees_text, std::string_view minutes_text);
+// Whether a part carries a minus beside a positive whole ("1" and "-7"): the
+// user's minus may mean the side of the whole, the part taken off it, or
+// nothing, and no reading of the pair is sure to be the one meant. The entry
+// checks refuse such a pair before any calculation reads it.
+bool part_against_whole(double whole, double part);
+// A whole part and its sixtieths typed into two boxes (degrees and arc
+// minutes, a zone's hours and minutes) as one number, by the rule above: the
+// minus typed before the whole turns the sixtieths too ("-0" and "7" are
+// -0°07′), and beside 0 typed without one they keep their own sign ("0" and
+// "-7" are -0°07′ too).
+double typed_sixtieths(std::string_view whole_text, std::string_view sixtieths_text);
 // The part beside a whole (the minutes beside degrees) as a text shows it: it
 // carries no sign, which is the whole part's, but beside a whole part of 0,
 // where the sign is its own (0° -30′); whatever sign its box showed. Beside a

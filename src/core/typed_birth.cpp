@@ -35,18 +35,14 @@ TypedBirth typed_birth(const Session& s) {
         b.minute = value(f.l_7);
     }
     b.seconds = value(f.Text3);
-    b.zone = value(f.l_8);
-    b.zone_minutes = value(f.Text6);
-    b.latitude_degrees = value(f.l_10);
-    b.latitude_minutes = value(f.l_11);
-    b.longitude_degrees = value(f.l_12);
-    b.longitude_minutes = value(f.l_13);
-    b.latitude_minus = num::minus_typed(f.l_10.text);
-    b.longitude_minus = num::minus_typed(f.l_12.text);
+    b.zone = num::typed_sixtieths(f.l_8.text, f.Text6.text);
     // From the boxes as they show now, not from the calculation state: this is
     // also asked between calculations («Рассчитать» with a result held, an event
     // entered), after the user may have typed over a picked city's boxes.
-    b.minutes_as_hundredths = coordinate_minutes_are_hundredths(birth_place_city(s));
+    const Var city = birth_place_city(s);
+    b.latitude = value(f.l_10) + minutes_with_sign_of(f.l_10.text, latitude_minutes_as_degrees(value(f.l_11), city));
+    b.longitude =
+        value(f.l_12) + minutes_with_sign_of(f.l_12.text, longitude_minutes_as_degrees(value(f.l_13), city));
     return b;
 }
 
@@ -68,13 +64,9 @@ std::string birth_change_words(const TypedBirth& was, const TypedBirth& now) {
         {was.time_known != now.time_known || was.hour != now.hour || was.minute != now.minute ||
              was.seconds != now.seconds,
          "время рождения", "изменено время рождения"},
-        {was.zone != now.zone || was.zone_minutes != now.zone_minutes, "разница с Гринвичем",
-         "изменена разница с Гринвичем"},
-        {was.latitude_degrees != now.latitude_degrees || was.latitude_minutes != now.latitude_minutes ||
-             was.longitude_degrees != now.longitude_degrees || was.longitude_minutes != now.longitude_minutes ||
-             was.latitude_minus != now.latitude_minus || was.longitude_minus != now.longitude_minus ||
-             was.minutes_as_hundredths != now.minutes_as_hundredths,
-         "место рождения", "изменено место рождения"},
+        {was.zone != now.zone, "разница с Гринвичем", "изменена разница с Гринвичем"},
+        {was.latitude != now.latitude || was.longitude != now.longitude, "место рождения",
+         "изменено место рождения"},
     };
     std::vector<const Part*> changed;
     for (const Part& p : parts)

@@ -16,20 +16,20 @@ struct TypedBirth {
     // user left in the minute box.
     bool time_known = false;
     double hour = 0, minute = 0, seconds = 0;
-    double zone = 0, zone_minutes = 0;
-    double latitude_degrees = 0, latitude_minutes = 0, longitude_degrees = 0, longitude_minutes = 0;
-    // A minus typed before the degrees (num::minus_typed): "-0" is a place on
-    // the other side of 0 degrees than "0".
-    bool latitude_minus = false, longitude_minus = false;
-    // The picked city writes its coordinate minutes as hundredths of a degree.
-    bool minutes_as_hundredths = false;
+    // The zone and the place as the chart reads its boxes (num::signed_part):
+    // "-0" and 30 min is the zone "0" and "-30" is, and "-0" "7" the place
+    // "0" "-7" is; the minutes of a picked city of the old rows are hundredths
+    // of a degree.
+    double zone = 0;
+    double latitude = 0, longitude = 0;
 
     bool operator==(const TypedBirth&) const = default;
 };
 
 // The birth the boxes state now. Boxes that read as the same number ("07" and
-// "7", an empty minute box and "0") state the same birth, and so do the noon
-// and minute that a run without a birth time writes into the time boxes.
+// "7", an empty minute box and "0") state the same birth, so do a zone's or a
+// coordinate's boxes that read as the same value, and so do the noon and
+// minute that a run without a birth time writes into the time boxes.
 TypedBirth typed_birth(const Session& s);
 
 // True while the hour and minute boxes hold the noon that a run without a

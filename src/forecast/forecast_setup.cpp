@@ -138,8 +138,8 @@ ForecastPlace forecast_place(Session& s) {
             record_day_box_from_birth(s, *day_place[k]);
         }
         day_zone_from_birth = day_box_follows_birth(s, fm.Text69);
-        latitude = num::typed_angle(fm.Text80.text, fm.Text79.text);
-        longitude = num::typed_angle(fm.Text78.text, fm.Text77.text);
+        latitude = num::typed_sixtieths(fm.Text80.text, fm.Text79.text);
+        longitude = num::typed_sixtieths(fm.Text78.text, fm.Text77.text);
     }
 
     cs[kForecastLatitudeMinutes] = minutes_with_sign_of(fm.Text26.text, cs[kForecastLatitudeMinutes].num());

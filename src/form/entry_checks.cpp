@@ -102,6 +102,32 @@ std::optional<std::string> zone_parts_check(const TextBox& hours, const TextBox&
            ". Введите либо часы с дробью и 0 минут, либо целые часы и минуты." + kNotComputed;
 }
 
+// A box as a calculation reads it, and the tab it is on.
+struct ReadBox {
+    const TextBox* box;
+    const char* tab;
+};
+
+// A minus on the minutes beside positive degrees or hours («1» and «-7»): the
+// user may have meant the side of the place or zone (the boxes' tool tips ask
+// for a minus south and west), minutes taken off the degrees, or nothing (a
+// minus the minutes box kept from degrees typed with one before), and no
+// reading of the pair is sure to be the one meant (num::part_against_whole).
+// `how` says where the minus goes.
+std::optional<std::string> minus_beside_check(ReadBox whole, ReadBox part, const char* whole_box, const char* part_box,
+                                              const char* how) {
+    if (!num::part_against_whole(checked_value(*whole.box), checked_value(*part.box))) return std::nullopt;
+    return "В поле " + caption(part_box, part.tab) + " введено " + box_check::quoted(part.box->text) + ", а в поле " +
+           caption(whole_box, whole.tab) + " — " + box_check::quoted(whole.box->text) + ", без минуса. " + how +
+           kNotComputed;
+}
+constexpr const char* kSouthMinus =
+    "Южная широта вводится с минусом перед градусами, даже если градусов 0: «-0». Поставьте минус перед градусами или уберите его у минут.";
+constexpr const char* kWestMinus =
+    "Западная долгота вводится с минусом перед градусами, даже если градусов 0: «-0». Поставьте минус перед градусами или уберите его у минут.";
+constexpr const char* kWestZoneMinus =
+    "К западу от Гринвича разница вводится с минусом перед часами, даже если часов 0: «-0». Поставьте минус перед часами или уберите его у минут.";
+
 // A day the month of that year does not have (31 April, 29 February 2001, the
 // days 5 to 14 October 1582 that the Gregorian reform left out).
 std::optional<std::string> date_check(const TextBox& year, const TextBox& month, double day) {
@@ -214,6 +240,19 @@ private:
     std::vector<YearBox> years_;
 };
 
+// A pair of a place's boxes together, as the calculation reads them: no minus
+// on the minutes beside positive degrees, and the angle within its limits.
+void place_pair(Checker& c, ReadBox degrees, ReadBox minutes, bool latitude, const char* tab, double per_degree) {
+    const char* degrees_box = latitude ? "Широта, градусы" : "Долгота, градусы";
+    const char* minutes_box = latitude ? "Широта, минуты" : "Долгота, минуты";
+    const char* how = latitude ? kSouthMinus : kWestMinus;
+    c.then([&] { return minus_beside_check(degrees, minutes, degrees_box, minutes_box, how); })
+        .then([&] {
+            return angle_check(*degrees.box, *minutes.box, per_degree, latitude ? kLatitudeLimit : kLongitudeLimit,
+                               latitude ? "Широта" : "Долгота", tab);
+        });
+}
+
 // The four boxes of a place: latitude degrees and minutes, longitude degrees and
 // minutes, each pair also together. Empty degree boxes stand for a place the
 // calculation fills in itself where degrees_empty_ok is set.
@@ -221,13 +260,27 @@ void place_boxes(Checker& c, const Formmain& f, std::array<FormBox, 4> boxes, co
                  bool degrees_empty_ok) {
     const auto [latitude, latitude_minutes, longitude, longitude_minutes] = boxes;
     c.box({latitude, number("Широта, градусы", tab, -kLatitudeLimit, kLatitudeLimit, degrees_empty_ok)})
-        .box({latitude_minutes, place_minutes("Широта, минуты", tab, per_degree)})
-        .then([&] { return angle_check(f.*latitude, f.*latitude_minutes, per_degree, kLatitudeLimit, "Широта", tab); })
-        .box({longitude, number("Долгота, градусы", tab, -kLongitudeLimit, kLongitudeLimit, degrees_empty_ok)})
-        .box({longitude_minutes, place_minutes("Долгота, минуты", tab, per_degree)})
-        .then([&] {
-            return angle_check(f.*longitude, f.*longitude_minutes, per_degree, kLongitudeLimit, "Долгота", tab);
-        });
+        .box({latitude_minutes, place_minutes("Широта, минуты", tab, per_degree)});
+    place_pair(c, {&(f.*latitude), tab}, {&(f.*latitude_minutes), tab}, true, tab, per_degree);
+    c.box({longitude, number("Долгота, градусы", tab, -kLongitudeLimit, kLongitudeLimit, degrees_empty_ok)})
+        .box({longitude_minutes, place_minutes("Долгота, минуты", tab, per_degree)});
+    place_pair(c, {&(f.*longitude), tab}, {&(f.*longitude_minutes), tab}, false, tab, per_degree);
+}
+
+// The place of the forecast by days as it reads it, once each box passed its
+// own check: a box of the tab that is empty, or shows what was filled there
+// from the birth, takes the birth's box (day_box_follows_birth), so degrees
+// typed on the tab go with the birth's minutes, and minutes with the birth's
+// degrees. Its minutes count as minutes of arc.
+void day_place_as_read(Checker& c, const Session& s) {
+    const std::array<FormBox, 4> own = place_coordinate_boxes(PickPlace::DayForecast);
+    const std::array<FormBox, 4> birth = place_coordinate_boxes(PickPlace::Birth);
+    std::array<ReadBox, 4> read{};
+    for (std::size_t k = 0; k < 4; ++k)
+        read[k] = day_box_follows_birth(s, s.form.*own[k]) ? ReadBox{&(s.form.*birth[k]), kPersonal}
+                                                           : ReadBox{&(s.form.*own[k]), kDays};
+    place_pair(c, read[0], read[1], true, kDays, 60);
+    place_pair(c, read[2], read[3], false, kDays, 60);
 }
 
 // The birth boxes a forecast reads: the time, the zone and the place.
@@ -240,6 +293,10 @@ void birth_time_and_place(Checker& c, Session& s) {
         .box({&Formmain::l_8, number("Разница с Гринвичем", kPersonal, -kZoneLimit, kZoneLimit)})
         .box({&Formmain::Text6, number("Разница с Гринвичем, минуты", kPersonal, -59, 59, true)})
         .then([&] { return zone_parts_check(f.l_8, f.Text6, kPersonal); })
+        .then([&] {
+            return minus_beside_check({&f.l_8, kPersonal}, {&f.Text6, kPersonal}, "Разница с Гринвичем",
+                                      "Разница с Гринвичем, минуты", kWestZoneMinus);
+        })
         .then([&] { return zone_check(f.l_8, f.Text6, kPersonal); });
     place_boxes(c, f, place_coordinate_boxes(PickPlace::Birth), kPersonal, per_degree, false);
 }
@@ -311,6 +368,7 @@ bool day_forecast_entries_accepted(Session& s) {
     place_boxes(c, f, place_coordinate_boxes(PickPlace::DayForecast), kDays, 60, true);
     year_place(c, s);
     birth_time_and_place(c, s);
+    day_place_as_read(c, s);
     return c.passed();
 }
 

@@ -18,7 +18,10 @@
 // forecast by days a month above 12 "Illegal month" and a day above 31 "Illegal
 // Day". Every other failure has a message of its own. Zone hours with a
 // fraction beside zone minutes («3,5» and «30») are refused: which zone was
-// meant cannot be told.
+// meant cannot be told. So are minutes with a minus beside degrees or zone
+// hours without one («1» and «-7»): the side of a place or zone is the minus
+// before its degrees or hours ("-0" below one), and whether this minus was
+// meant for the side, for minutes taken off, or for nothing cannot be told.
 //
 // Once every box passed, a year below 100 (a birth year, the second person's,
 // a forecast year) is taken only when the user confirms it: a question with

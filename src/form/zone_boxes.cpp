@@ -27,7 +27,9 @@ std::optional<ClockMoment> typed_moment(double year, double month, double day, d
 }
 
 // Degrees and minutes as one signed angle.
-double angle(const TextBox& degrees, const TextBox& minutes) { return num::typed_angle(degrees.text, minutes.text); }
+double angle(const TextBox& degrees, const TextBox& minutes) {
+    return num::typed_sixtieths(degrees.text, minutes.text);
+}
 
 struct Coordinates {
     double latitude = 0, longitude = 0;
@@ -116,8 +118,7 @@ PlaceOrigin birth_zone_for_the_event(const Session& s) {
     if (f.l_8.text.empty()) return PlaceOrigin{};
     const auto birth = place_moment(s, PickPlace::Birth);
     if (!birth) return PlaceOrigin{};
-    const double hours = num_of(f.l_8);
-    o.typed_birth = TypedBirthZone{hours + num::signed_sixtieths(hours, num_of(f.Text6))};
+    o.typed_birth = TypedBirthZone{num::typed_sixtieths(f.l_8.text, f.Text6.text)};
     return o;
 }
 
@@ -380,9 +381,9 @@ void birth_zone_to_year_box(Session& s) {
     if (birth_zone_stands_for_city(s)) {
         record_city_zone(o.year, Source::FromBirth, *o.birth.city, f.Text30.text, nullptr);
     } else {
-        // The zone with its minutes: a zone of 5 h 30 min is the forecast's 5,5.
-        const double hours = num_of(f.l_8);
-        const double zone = hours + num::signed_sixtieths(hours, num_of(f.Text6));
+        // The zone with its minutes: a zone of 5 h 30 min is the forecast's 5,5,
+        // and "-0" with 30 min its -0,5.
+        const double zone = num::typed_sixtieths(f.l_8.text, f.Text6.text);
         record_typed_birth_zone(o.year, TypedBirthZone{zone}, f.Text30.text);
     }
     show_recorded_zone(s, PickPlace::YearForecast);

@@ -409,8 +409,9 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
             load_into(f.Text10, st, 7);
             // The partner's zone box has no minutes box: 5 h 30 min shows as 5,5.
             if (!st.is_null(7) && !st.is_null(8)) {
-                const double hours = num::lenient(st.text(7)), minutes = num::lenient(st.text(8));
-                if (minutes != 0) f.Text10.set_text(num::display(hours + num::signed_sixtieths(hours, minutes)));
+                // "-0" with 30 min is -0,5, west of Greenwich.
+                if (num::lenient(st.text(8)) != 0)
+                    f.Text10.set_text(num::display(num::typed_sixtieths(st.text(7), st.text(8))));
             }
             load_into(f.v5, st, 0);
             load_into(f.v6, st, 1);

@@ -185,7 +185,8 @@ void forecast_dates(Session& s) {
 // year forecast starts (core/entry_values.h).
 void graphics_birth_data(Session& s) {
     Formmain& f = s.form;
-    f.Text50.set_text(number_text(s.zone_offset_standard));
+    // A zone typed as "-0" hours keeps its side: the minutes put it west.
+    f.Text50.set_text(num::display_whole(s.zone_offset_standard, num::minus_typed(f.l_8.text)));
     f.Text42.set_text(number_text(s.work_hour));
     f.Text41.set_text(number_text(value(f.l_7)));
     f.Text45.set_text(number_text(value(f.l_3)));

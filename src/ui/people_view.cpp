@@ -62,8 +62,9 @@ std::optional<std::string> unsigned_number(std::string_view t) {
 
 // A whole part and its sixtieths as stored (a zone's hours and minutes, degrees
 // and arc minutes): the sixtieths take the sign of the whole part, or their own
-// when it is 0. The magnitude's texts without signs, and whether it is negative;
-// nothing when the whole part is no number.
+// when it is 0, or the minus stored before a 0 ("-0" and 30, as typed and
+// saved: num::signed_part). The magnitude's texts without signs, and whether
+// it is negative; nothing when the whole part is no number.
 struct Sixtieths {
     std::string whole, sixtieths;
     bool negative = false;
@@ -76,7 +77,7 @@ std::optional<Sixtieths> stored_sixtieths(const std::string& whole, const std::s
     const std::optional<std::string> w = unsigned_part(whole), m = unsigned_part(sixtieths);
     if (!w || !m) return std::nullopt;
     const double w_value = num::lenient(whole), m_value = num::lenient(sixtieths);
-    return Sixtieths{*w, *m, w_value < 0 || (w_value == 0 && m_value < 0)};
+    return Sixtieths{*w, *m, w_value < 0 || num::signed_part(w_value, m_value, num::minus_typed(whole)) < 0};
 }
 
 // Takes a leading "+" or "-" off the text; true for "-".
@@ -107,17 +108,13 @@ std::vector<std::string> parts_between(const std::string& t, std::string_view se
 }
 
 // Degrees and minutes with the side of the world: "55°45′ с.ш.", "33°52′ ю.ш.".
-// A minus stored before 0 degrees ("-0" and "7", as typed and saved) is the
-// side of the minutes.
 std::string shown_place(const std::string& degrees, const std::string& minutes, const char* plus, const char* minus) {
     if (degrees.empty() && minutes.empty()) return {};
     const std::optional<Sixtieths> v = stored_sixtieths(degrees, minutes);
     if (!v) return degrees + "° " + minutes + "′";
     std::string out = v->whole + "°";
-    const bool any_minutes = num::lenient(v->sixtieths) != 0;
-    if (any_minutes) out += two_digits(v->sixtieths) + "′";
-    const bool negative = v->negative || (num::minus_typed(degrees) && any_minutes);
-    return out + " " + (negative ? minus : plus);
+    if (num::lenient(v->sixtieths) != 0) out += two_digits(v->sixtieths) + "′";
+    return out + " " + (v->negative ? minus : plus);
 }
 
 // Words of a side of the world, folded ("с.ш.", "сш", "с", "n" ...).

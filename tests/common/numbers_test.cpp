@@ -293,7 +293,7 @@ TEST(TypedMinus, DegreesAndMinutesTypedAsOneAngle) {
         double angle;
     } cases[] = {{"-0", "7", -7.0 / 60}, {"0", "-7", -7.0 / 60}, {"-0", "-7", -7.0 / 60}, {"-00", "7", -7.0 / 60}, {"-1", "7", -1 - 7.0 / 60}, {"0", "7", 7.0 / 60}, {"-0,5", "6", -0.6}, {"", "", 0}, {"12", "30", 12.5}, {"12", "-30", 12.5}};
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(num::typed_angle(c.degrees, c.minutes), c.angle) << "«" << c.degrees << "» «" << c.minutes << "»";
+        EXPECT_DOUBLE_EQ(num::typed_sixtieths(c.degrees, c.minutes), c.angle) << "«" << c.degrees << "» «" << c.minutes << "»";
     // As a text shows the minutes: the sign typed before 0 degrees goes with them.
     EXPECT_EQ(num::part_text(0, 7, true), "-7");
     EXPECT_EQ(num::part_text(0, -7, true), "-7");
@@ -302,6 +302,26 @@ TEST(TypedMinus, DegreesAndMinutesTypedAsOneAngle) {
     EXPECT_EQ(num::display_whole(0, true), "-0");
     EXPECT_EQ(num::display_whole(0, false), "0");
     EXPECT_EQ(num::display_whole(-1, true), "-1");
+}
+
+// The one rule of a part beside its whole, for places and zones alike: the
+// whole's sign, the minus typed before a 0, or beside a 0 the part's own; a
+// minus on the part beside a positive whole is the pair no reading is sure of.
+TEST(TypedMinus, APartTakesTheSignOfItsWhole) {
+    const struct {
+        double whole, part;
+        bool whole_minus;
+        double signed_part;
+        bool against;
+    } cases[] = {{-3, 30, false, -30, false}, {-3, -30, false, -30, false}, {0, -30, false, -30, false}, {0, 30, false, 30, false}, {-0.0, 30, true, -30, false}, {-0.0, -30, true, -30, false}, {3, 30, false, 30, false}, {3, -30, false, 30, true}, {0.5, -6, false, 6, true}, {3, -0.0, false, 0, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(num::signed_part(c.whole, c.part, c.whole_minus), c.signed_part) << c.whole << " " << c.part;
+        EXPECT_EQ(num::signed_sixtieths(c.whole, c.part, c.whole_minus), c.signed_part / 60) << c.whole << " " << c.part;
+        EXPECT_EQ(num::part_against_whole(c.whole, c.part), c.against) << c.whole << " " << c.part;
+    }
+    // A zone's hours and minutes typed: "-0" and 30 minutes are half an hour west.
+    EXPECT_DOUBLE_EQ(num::typed_sixtieths("-0", "30"), -0.5);
+    EXPECT_DOUBLE_EQ(num::typed_sixtieths("-5", "30"), -5.5);
 }
 
 TEST(Rounding, HalfToEvenTruncationAndFloor) {

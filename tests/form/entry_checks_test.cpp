@@ -1,5 +1,6 @@
 // The entries whose reading is ambiguous: zone hours with a fraction beside zone
-// minutes, and a year typed with two digits or fewer.
+// minutes, minutes with a minus beside positive degrees or hours, and a year
+// typed with two digits or fewer.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -77,6 +78,86 @@ TEST_F(EntryChecks, ZoneHoursWithAFractionBesideMinutesAreRefusedNamingBothBoxes
     EXPECT_FALSE(year_forecast_entries_accepted(s));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(contains(platform.messages[0], "часы с дробью"));
+}
+
+// A minus on the minutes beside positive degrees or zone hours: the side of
+// the world, minutes taken off, or a minus left from before? Refused on every
+// tab that reads the pair, naming both boxes. Beside 0, "-0" or negative
+// degrees the minutes' minus has one reading and is taken.
+TEST_F(EntryChecks, AMinusOnTheMinutesBesidePositiveDegreesOrHoursIsRefusedNamingBothBoxes) {
+    struct Pair {
+        TextBox Formmain::*whole;
+        TextBox Formmain::*part;
+        bool (*accepted)(Session&);
+        const char *whole_named, *part_named, *where_the_minus_goes;
+    } pairs[] = {
+        {&Formmain::l_10, &Formmain::l_11, birth_entries_accepted, "«Широта, градусы» (вкладка «Личный»)",
+         "«Широта, минуты» (вкладка «Личный»)", "Южная широта вводится с минусом перед градусами"},
+        {&Formmain::l_12, &Formmain::l_13, birth_entries_accepted, "«Долгота, градусы» (вкладка «Личный»)",
+         "«Долгота, минуты» (вкладка «Личный»)", "Западная долгота вводится с минусом перед градусами"},
+        {&Formmain::l_8, &Formmain::Text6, birth_entries_accepted, "«Разница с Гринвичем» (вкладка «Личный»)",
+         "«Разница с Гринвичем, минуты» (вкладка «Личный»)",
+         "К западу от Гринвича разница вводится с минусом перед часами"},
+        {&Formmain::Text26, &Formmain::Text27, year_forecast_entries_accepted, "«Широта, градусы» (вкладка «Годовой»)",
+         "«Широта, минуты» (вкладка «Годовой»)", "Южная широта"},
+        {&Formmain::Text28, &Formmain::Text29, year_forecast_entries_accepted,
+         "«Долгота, градусы» (вкладка «Годовой»)", "«Долгота, минуты» (вкладка «Годовой»)", "Западная долгота"},
+        {&Formmain::Text80, &Formmain::Text79, day_forecast_entries_accepted,
+         "«Широта, градусы» (вкладка «Прогноз по дням»)", "«Широта, минуты» (вкладка «Прогноз по дням»)",
+         "Южная широта"},
+        {&Formmain::Text78, &Formmain::Text77, day_forecast_entries_accepted,
+         "«Долгота, градусы» (вкладка «Прогноз по дням»)", "«Долгота, минуты» (вкладка «Прогноз по дням»)",
+         "Западная долгота"},
+    };
+    const struct {
+        const char *whole, *part;
+        bool refused;
+    } cases[] = {
+        {"1", "-7", true},
+        {"12", "-0,5", true},
+        {"0", "-7", false},
+        {"-0", "-7", false},
+        {"-1", "-7", false},
+        {"-1", "7", false},
+        {"1", "7", false},
+        {"1", "-0", false},
+    };
+    for (const Pair& p : pairs) {
+        TextBox& whole = f.*p.whole;
+        TextBox& part = f.*p.part;
+        const std::string whole_was = whole.text, part_was = part.text;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(p.part_named) + ": «" + c.whole + "» «" + c.part + "»");
+            whole.set_text(c.whole);
+            part.set_text(c.part);
+            platform.messages.clear();
+            EXPECT_EQ(p.accepted(s), !c.refused);
+            if (!c.refused) {
+                EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+                continue;
+            }
+            EXPECT_EQ(platform.messages.size(), 1u);
+            if (platform.messages.empty()) continue;
+            const std::string& m = platform.messages[0];
+            EXPECT_TRUE(contains(m, std::string("В поле ") + p.part_named + " введено «" + c.part + "», а в поле " +
+                                        p.whole_named + " — «" + c.whole + "», без минуса."))
+                << m;
+            EXPECT_TRUE(contains(m, p.where_the_minus_goes)) << m;
+            EXPECT_TRUE(contains(m, "Расчет не выполнен.")) << m;
+        }
+        whole.set_text(whole_was);
+        part.set_text(part_was);
+    }
+    // The forecast by days fills a box left empty from the birth's: minutes
+    // typed there go with the birth's degrees, which the message names.
+    f.Text79.set_text("-7");
+    platform.messages.clear();
+    EXPECT_FALSE(day_forecast_entries_accepted(s));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(contains(platform.messages[0],
+                         "В поле «Широта, минуты» (вкладка «Прогноз по дням») введено «-7», а в "
+                         "поле «Широта, градусы» (вкладка «Личный») — «55», без минуса."))
+        << platform.messages[0];
 }
 
 // Each command that reads a typed year, with the box it reads.

@@ -45,7 +45,7 @@ struct BoxExpectation {
     std::map<std::string, std::string> warnings{};  // the program's own warning for some texts
     bool rewritten_by_horoscope = false;            // the personal horoscope fills it anew
     std::vector<std::string> edges{};               // the ends of its range, which every command computes
-    std::string zero_first{};                       // a box set to 0 before an edge is typed (its minutes)
+    std::string zero_first{};                       // a box set to 0 before an edge is typed (its pair)
 };
 
 std::map<std::string, std::string> warn(const std::set<std::string>& texts, const std::string& warning) {
@@ -115,9 +115,9 @@ const std::map<std::string, BoxExpectation>& expectations() {
         edges("l_7", {"59"});
         edges("Text3", {"59"});
         edges("l_8", {"14", "-14"}, "Text6");
-        edges("Text6", {"59", "-59"});
+        edges("Text6", {"59", "-59"}, "l_8");
         edges("l_10", {"90", "-90"}, "l_11");
-        edges("l_11", {"59", "-59"});
+        edges("l_11", {"59", "-59"}, "l_10");
         edges("l_12", {"180", "-180"}, "l_13");
         edges("l_13", {"59"});
         edges("Solaryear", {"1", "1800", "4000"});
@@ -126,7 +126,7 @@ const std::map<std::string, BoxExpectation>& expectations() {
         edges("Text26", {"90", "-90"}, "Text27");
         edges("Text27", {"59"});
         edges("Text28", {"180", "-180"}, "Text29");
-        edges("Text29", {"-59"});
+        edges("Text29", {"-59"}, "Text28");
         edges("TEXT68", {"1", "4000"});
         edges("Text62", {"1", "12"});
         edges("Text66", {"1", "31"});
@@ -136,7 +136,7 @@ const std::map<std::string, BoxExpectation>& expectations() {
         edges("Text80", {"90", "-90"}, "Text79");
         edges("Text79", {"59"});
         edges("Text78", {"180", "-180"}, "Text77");
-        edges("Text77", {"-59"});
+        edges("Text77", {"-59"}, "Text78");
         edges("v4", {"1", "31"});
         edges("v3", {"1", "12"});
         edges("v2", {"1", "4000"});

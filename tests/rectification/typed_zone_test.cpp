@@ -19,6 +19,9 @@ namespace {
 // Delhi (+5:30) and St. John's, Newfoundland (-3:30).
 const BirthData kDelhi{"Дели", "1990", "7", "15", "10", "0", "5", "28", "37", "77", "12"};
 const BirthData kStJohns{"Сент-Джонс", "1985", "2", "20", "10", "0", "-3", "47", "34", "-52", "43", true};
+// Born at sea, far from any zone area, in a zone typed as "-0" hours and 30
+// minutes: half an hour west of Greenwich.
+const BirthData kAtSea{"В море", "1985", "2", "20", "10", "0", "-0", "-20", "0", "-20", "0", true};
 // Moscow in November 1991, a date where a switch rule of the zone rules holds.
 const BirthData kMoscow1991{"Анна", "1991", "11", "15", "14", "30", "3", "55", "45", "37", "37", true};
 
@@ -148,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         SameMoment{"plus_5_30", kDelhi, "30", 330, retimed(kDelhi, "9", "30", "5"), "7", "30", "11", "30"},
         // 10:00 at -3:30 is 10:30 at -3; the window 8:00-12:00 is 8:30-12:30 there.
         SameMoment{"minus_3_30", kStJohns, "30", -210, retimed(kStJohns, "10", "30", "-3"), "8", "30", "12",
-                   "30"}),
+                   "30"},
+        // 10:00 at -0:30 is 10:30 at 0.
+        SameMoment{"minus_0_30", kAtSea, "30", -30, retimed(kAtSea, "10", "30", "0"), "8", "30", "12", "30"}),
     [](const ::testing::TestParamInfo<SameMoment>& info) { return std::string(info.param.name); });
 
 TEST(TypedZone, OkKeepsTheZoneBoxesAndGivesTheSameResultAgain) {

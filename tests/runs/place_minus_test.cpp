@@ -6,6 +6,8 @@
 // handed to the viewer, the year forecast and the forecast by days (the place
 // they compute with, the zone of its zone area, the place the year forecast
 // prints), and the person «Сохранить» stores, loaded back to the same chart.
+// A minus typed before a zone's 0 hours is the sign of the whole zone too:
+// «-0» and «30» is the zone -0:30, as «0» and «-30» is.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -103,22 +105,26 @@ TEST(PlaceMinus, EveryTabReadsTheMinusBeforeTheDegreesAsTheSignOfThePlace) {
             ASSERT_EQ(d.platform.messages, std::vector<std::string>{});
             EXPECT_NEAR(handover_value(d, c.handover_line), angle, 1e-12) << "the chart handed to the viewer";
             // The copy on «Совместимость» reads back as the same place.
-            const double copied = c.latitude ? num::typed_angle(f.Text15.text, f.Text14.text)
-                                             : num::typed_angle(f.Text13.text, f.Text12.text);
+            const double copied = c.latitude ? num::typed_sixtieths(f.Text15.text, f.Text14.text)
+                                             : num::typed_sixtieths(f.Text13.text, f.Text12.text);
             EXPECT_NEAR(copied, angle, 1e-12) << "«Совместимость» shows " << f.Text15.text << " " << f.Text14.text
                                               << " / " << f.Text13.text << " " << f.Text12.text;
             const std::string chart = d.folder.bytes("d22.txt");
-            // The minus typed away (or added) where that moves the place: the
-            // chart is of another birth than the boxes state.
+            // Each pair typed over it: the same place typed another way is the
+            // birth of the chart, which a forecast takes; any other place is
+            // another birth.
             TextBox& degrees_box = c.latitude ? f.l_10 : f.l_12;
-            const std::string other_sign = p.degrees[0] == '-' ? p.degrees + 1 : std::string("-") + p.degrees;
-            if (num::typed_angle(other_sign, p.minutes) != angle) {
-                degrees_box.type(other_sign);
-                EXPECT_NE(natal_chart_birth_refusal(d.s).find("изменено место рождения"), std::string::npos)
-                    << "«" << other_sign << "» «" << p.minutes << "»";
-                degrees_box.type(p.degrees);
-                EXPECT_EQ(natal_chart_birth_refusal(d.s), "");
+            TextBox& minutes_box = c.latitude ? f.l_11 : f.l_13;
+            for (const Pair& q : kPairs) {
+                degrees_box.type(q.degrees);
+                minutes_box.type(q.minutes);
+                EXPECT_EQ(natal_chart_birth_refusal(d.s).find("изменено место рождения") != std::string::npos,
+                          q.arc_minutes != p.arc_minutes)
+                    << "«" << q.degrees << "» «" << q.minutes << "» over the chart's place";
             }
+            degrees_box.type(p.degrees);
+            minutes_box.type(p.minutes);
+            EXPECT_EQ(natal_chart_birth_refusal(d.s), "");
             f.Command12.click();  // «Сохранить»
 
             // The forecasts of another birth, the pair typed on their tabs.
@@ -175,6 +181,101 @@ TEST(PlaceMinus, EveryTabReadsTheMinusBeforeTheDegreesAsTheSignOfThePlace) {
                 << "the birth place in the day tab: " << f.Text80.text << " " << f.Text79.text << " / " << f.Text78.text
                 << " " << f.Text77.text;
         }
+}
+
+// A zone's hours and minutes typed into the boxes of «Личный», the zone they
+// stand for in signed minutes, and the hours as «Графика» shows them.
+struct ZonePair {
+    const char *hours, *minutes;
+    double minutes_east;
+    const char* shown_hours;
+};
+const ZonePair kZones[] = {
+    {"-0", "30", -30, "-0"},
+    {"0", "-30", -30, "0"},
+    {"-0", "-30", -30, "-0"},
+    {"-00", "30", -30, "-0"},
+    {"0", "30", 30, "0"},
+    {"-1", "30", -90, "-1"},
+};
+
+// The line of the chart's zone in d22.txt, from 0.
+constexpr int kZoneHandoverLine = 30;
+
+TEST(PlaceMinus, AMinusBeforeZeroZoneHoursIsTheSignOfTheZone) {
+    const std::filesystem::path cities = DATA_DIR "/NewDB.sqlite";
+    for (const ZonePair& z : kZones) {
+        SCOPED_TRACE(std::string("«") + z.hours + "» «" + z.minutes + "»");
+        TempFolder no_people;
+        Desk d(no_people.path(), cities);
+        Formmain& f = d.f();
+        const double zone = z.minutes_east / 60;
+        // Born at sea, far from any zone area: the chart and the forecasts
+        // keep the zone typed.
+        BirthData birth{"Пояс", "1985", "5", "15", "14", "30", num::display(zone), "-20", "0", "-20", "0"};
+        d.tab("Личный");
+        type_birth(d.s, birth);
+        f.Text6.type("0");
+        f.Command30.click();
+        ASSERT_EQ(d.platform.messages, std::vector<std::string>{});
+        const std::string decimal_chart = d.folder.bytes("d22.txt");
+
+        // The same zone in hours and minutes.
+        f.l_8.type(z.hours);
+        f.Text6.type(z.minutes);
+        f.Command30.click();
+        ASSERT_EQ(d.platform.messages, std::vector<std::string>{});
+        EXPECT_NEAR(handover_value(d, kZoneHandoverLine), zone, 1e-12) << "the chart handed to the viewer";
+        EXPECT_EQ(d.folder.bytes("d22.txt"), decimal_chart) << "the chart of the zone " << num::display(zone);
+        EXPECT_EQ(f.Text11.text, num::display(zone)) << "«Совместимость»";
+        EXPECT_EQ(f.Text50.text, z.shown_hours) << "«Графика»";
+        EXPECT_EQ(f.Text70.text, z.hours) << "«Ректификация»";
+        EXPECT_EQ(f.Text81.text, z.minutes) << "«Ректификация»";
+        // Each zone typed over it: the same zone typed another way is the birth
+        // of the chart; any other zone is another birth.
+        for (const ZonePair& other : kZones) {
+            f.l_8.type(other.hours);
+            f.Text6.type(other.minutes);
+            EXPECT_EQ(natal_chart_birth_refusal(d.s).find("изменена разница с Гринвичем") != std::string::npos,
+                      other.minutes_east != z.minutes_east)
+                << "«" << other.hours << "» «" << other.minutes << "» over the chart's zone";
+        }
+        f.l_8.type(z.hours);
+        f.Text6.type(z.minutes);
+        ASSERT_EQ(natal_chart_birth_refusal(d.s), "");
+        f.Command12.click();  // «Сохранить»
+
+        // The forecasts start from the zone of the birth.
+        d.tab("Годовой");
+        EXPECT_EQ(f.Text30.text, num::display(zone)) << "the year forecast's zone from the birth";
+        f.Solaryear.type("2026");
+        f.Compute.click();
+        ASSERT_EQ(d.platform.messages, std::vector<std::string>{});
+        EXPECT_EQ(d.s.year_forecast_zone_offset, zone) << "the year forecast's zone";
+        d.tab("Прогноз по дням");
+        f.TEXT68.type("2026");
+        f.Text62.type("5");
+        f.Text66.type("15");
+        d.platform.input_answers.push_back("1");
+        f.Command77.click();
+        ASSERT_EQ(d.platform.messages, std::vector<std::string>{});
+        EXPECT_EQ(f.Text69.text, num::display(zone)) << "the forecast by days' zone";
+        EXPECT_EQ(d.s.forecast_zone_offset, zone);
+
+        // The person stored, loaded back: the same chart; loaded as the
+        // partner, whose zone box has no minutes: the zone in hours.
+        d.tab("Личный");
+        f.Command13.click();  // «База»
+        ASSERT_TRUE(click_entry(f.goro, "Пояс", [&] { f.goro.on_click(); }));
+        EXPECT_EQ(f.l_8.text, z.hours);
+        f.Command30.click();
+        ASSERT_EQ(d.platform.messages, std::vector<std::string>{});
+        EXPECT_EQ(d.folder.bytes("d22.txt"), decimal_chart) << "the person loaded";
+        d.tab("Совместимость");
+        f.Command14.click();  // «Из Базы»
+        ASSERT_TRUE(click_entry(f.List1, "Пояс", [&] { f.List1.on_click(); }));
+        EXPECT_EQ(f.Text10.text, num::display(zone)) << "the partner's zone";
+    }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ TEST(PeopleView, CellsAreWrittenAsAPersonWritesThem) {
         {people_view::Zone, {{"raznica", "5"}, {"razmin", "30"}}, "+5:30"},
         {people_view::Zone, {{"raznica", "-3"}, {"razmin", "30"}}, "-3:30"},
         {people_view::Zone, {{"raznica", "0"}, {"razmin", "-30"}}, "-0:30"},
+        {people_view::Zone, {{"raznica", "-0"}, {"razmin", "30"}}, "-0:30"},
         {people_view::Zone, {{"raznica", "5,5"}, {"razmin", "0"}}, "+5,5"},
         {people_view::Latitude, {{"sg", "55"}, {"sm", "45"}}, "55°45′ с.ш."},
         {people_view::Latitude, {{"sg", "-33"}, {"sm", "52"}}, "33°52′ ю.ш."},

@@ -61,7 +61,8 @@ void zone_from_birth_boxes(Session& s) {
 }
 
 double zone_minutes_in_hours(const Session& s) {
-    return num::signed_sixtieths(num::lenient(s.form.l_8.text), s.zone_minutes);
+    const std::string& hours = s.form.l_8.text;
+    return num::signed_sixtieths(num::lenient(hours), s.zone_minutes, num::minus_typed(hours));
 }
 
 void birth_summer_time(Session& s) {

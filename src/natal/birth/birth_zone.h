@@ -18,7 +18,8 @@ void birth_zone_defaults(Session& s);
 void zone_from_birth_boxes(Session& s);
 
 // The minutes of the typed zone as hours, with the sign of the zone's hours
-// (-3 h 30 min gives -0,5; 0 h and -30 min give -0,5).
+// (-3 h 30 min gives -0,5; 0 h and -30 min give -0,5), also of a minus typed
+// before 0 hours ("-0" and 30 min give -0,5: the zone lies west of Greenwich).
 double zone_minutes_in_hours(const Session& s);
 
 // The clock offset of the birth into zone_offset_with_dst and house_work slot

@@ -195,6 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{Var(), "-23", "-33", "-46", "-38", -23.55, -46 - 38 / 60.0},
         // At 0 degrees the minutes keep their own sign: north and east of 0.
         PlaceCase{Var(), "0", "30", "0", "30", 0.5, 0.5}, PlaceCase{Var(), "0", "-30", "0", "-30", -0.5, -0.5},
+        // Beside positive degrees the minutes' minus gives no sign of their
+        // own, as every other reading of two boxes has it (the entry checks
+        // refuse such a pair before a run reads it).
+        PlaceCase{Var(), "55", "-45", "37", "-37", 55.75, 37 + 37 / 60.0},
+        PlaceCase{Var(5000), "55", "-75", "37", "-30", 55.75, 37.5},
         // The chart's latitude is limited north and south; the typed one is kept.
         PlaceCase{Var(), "70", "0", "30", "0", 65, 30, 70}, PlaceCase{Var(), "-70", "30", "30", "0", -65, 30, -70.5}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) {
