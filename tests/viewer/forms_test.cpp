@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -282,8 +283,18 @@ TEST(NatalFormWidgets, EscAndCtrlWCloseTheForm) {
     ViewerTestFolder dir;
     dir.write("d22.txt", handover_file());
     dir.write("seting.txt", encode_settings(default_viewer_settings()));
-    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
-        SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
+    // Esc and Ctrl+W as the Latin layout gives them, then Ctrl+W with the
+    // Russian layout on, whose keys give Ctrl and «ц».
+    const struct {
+        const char* name;
+        std::function<void(QLineEdit*)> press;
+    } cases[] = {
+        {"Esc", [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+        {"Ctrl+W", [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_W, Qt::ControlModifier); }},
+        {"Ctrl+W, Russian layout", [](QLineEdit* box) { press_russian(box, 'W', Qt::ControlModifier); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         ViewerState v;
         NatalForm form(v, dir.str(), "");
         ASSERT_EQ(form.Form_Load(), "");
@@ -294,20 +305,9 @@ TEST(NatalFormWidgets, EscAndCtrlWCloseTheForm) {
         name->setFocus();
         QTest::keyClick(name, 'w');
         ASSERT_TRUE(form.isVisible());
-        QTest::keyClick(name, keys.key(), keys.keyboardModifiers());
+        c.press(name);
         EXPECT_FALSE(form.isVisible());
     }
-    // With the Russian layout on, the keys of Ctrl+W give Ctrl and «ц».
-    ViewerState v;
-    NatalForm form(v, dir.str(), "");
-    ASSERT_EQ(form.Form_Load(), "");
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(window_has_keyboard(&form));
-    QLineEdit* name = form.box("f10");
-    name->setFocus();
-    press_russian(name, 'W', Qt::ControlModifier);
-    EXPECT_FALSE(form.isVisible()) << "Ctrl+W, Russian layout";
 }
 
 TEST(SettingsFormWidgets, CancelKeepsTheFileYesWritesItAndTheDisplaySize) {
