@@ -36,6 +36,13 @@ rm -f sanitized-logs/*.log
 # quarter of its time; every other test keeps them, and the matrix keeps every
 # other check.
 matrix='EveryBox/TypedValues.*'
+# The start refusal's tests open windows on an X server of their own, and Qt's
+# X11 connection reads the server's keyboard names through libxkbcommon-x11,
+# which copies each name with strndup from a reply that has no ending zero:
+# the strict string checks, which read such a string to its zero, call that
+# an overflow. Those tests run without the strict checks; every other check
+# holds for them.
+on_x_server='StartRefusal.*'
 # A shard that loops (a bound that never comes) is stopped once it has used this
 # many seconds of processor time, which no load of the machine makes a correct
 # shard reach: the longest shard outside the matrix takes about 30 seconds on
@@ -49,12 +56,15 @@ wall_limit=${VORTANEL_SHARD_WALL_SECONDS:-3600}
 for program in tests_*; do
     [ -x "$program" ] || continue
     for ((shard = 0; shard < shards; shard++)); do
-        echo "$program $shard -$matrix 1"
-        if [ "$program" = tests_mainwin ]; then echo "$program $shard $matrix 0"; fi
+        echo "$program $shard -$matrix:$on_x_server detect_stack_use_after_return=1"
+        if [ "$program" = tests_mainwin ]; then echo "$program $shard $matrix detect_stack_use_after_return=0"; fi
+        if [ "$program" = tests_desktop ]; then
+            echo "$program $shard $on_x_server detect_stack_use_after_return=1:strict_string_checks=0"
+        fi
     done
 done | xargs -P "$jobs" -n 4 sh -c '
-    log="sanitized-logs/$1.$2.$4.log"
-    ASAN_OPTIONS="$ASAN_OPTIONS:detect_stack_use_after_return=$4" GTEST_FILTER="$3" \
+    log="sanitized-logs/$1.$2.$(echo "$3" | tr -c "A-Za-z0-9\n" _).log"
+    ASAN_OPTIONS="$ASAN_OPTIONS:$4" GTEST_FILTER="$3" \
     GTEST_TOTAL_SHARDS='"$shards"' GTEST_SHARD_INDEX=$2 VORTANEL_TEST_CPU_SECONDS='"$cpu_limit"' \
     timeout --kill-after=10 '"$wall_limit"' "./$1" --gtest_brief=1 >"$log" 2>&1 || {
         status=$?

@@ -1,6 +1,7 @@
 // Which letter key a key event came from, in whichever layout it was pressed.
 #include <gtest/gtest.h>
 
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QString>
 
@@ -14,6 +15,9 @@ namespace {
 // Latin layout's own signs and letters, keys that are no letters and a
 // letter without its key's place are no Latin letter key.
 TEST(LatinLetterKey, TheKeyPressedInEitherLayout) {
+    // The events name a keyboard of the test's own: with no application
+    // object, Qt's default keyboard would be made and never freed.
+    const QInputDevice keyboard(QStringLiteral("keyboard"), 1, QInputDevice::DeviceType::Keyboard);
     const struct {
         const char* what;
         int key;
@@ -38,13 +42,14 @@ TEST(LatinLetterKey, TheKeyPressedInEitherLayout) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QKeyEvent event(QEvent::KeyPress, c.key, Qt::NoModifier, c.scan_code, 0, 0, QString::fromUtf16(c.text));
+        const QKeyEvent event(QEvent::KeyPress, c.key, Qt::NoModifier, c.scan_code, 0, 0, QString::fromUtf16(c.text),
+                              false, 1, &keyboard);
         EXPECT_EQ(latin_letter_key(event), c.letter);
     }
     // The keys of the tests' Russian layout are those places.
     for (const char latin : {'S', 'P', 'W', 'F', 'G'}) {
         SCOPED_TRACE(latin);
-        EXPECT_EQ(latin_letter_key(russian_key_event(QEvent::KeyPress, latin, Qt::ControlModifier)),
+        EXPECT_EQ(latin_letter_key(russian_key_event(QEvent::KeyPress, latin, Qt::ControlModifier, &keyboard)),
                   Qt::Key_A + (latin - 'A'));
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QString>
 #include <QWidget>
@@ -34,11 +35,12 @@ inline RussianKey russian_key(char latin) {
 
 // The key event the Russian layout gives for the letter key, with the
 // modifiers: the capital letter with Shift, the small one without.
-inline QKeyEvent russian_key_event(QEvent::Type type, char latin, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+inline QKeyEvent russian_key_event(QEvent::Type type, char latin, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                                   const QInputDevice* keyboard = QInputDevice::primaryKeyboard()) {
     const RussianKey k = russian_key(latin);
     const QChar capital(k.cyrillic);
     const QString text = modifiers & Qt::ShiftModifier ? QString(capital) : QString(capital.toLower());
-    return QKeyEvent(type, capital.unicode(), modifiers, k.scan_code, 0, 0, text);
+    return QKeyEvent(type, capital.unicode(), modifiers, k.scan_code, 0, 0, text, false, 1, keyboard);
 }
 
 // Presses and releases the letter key in `w` (the widget with the keyboard)
