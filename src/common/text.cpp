@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace text {
 
@@ -180,22 +181,49 @@ std::string right_chars(std::string_view utf8, std::size_t n) {
     return std::string(utf8.substr(offset_of(utf8, total - n)));
 }
 
+namespace {
+
+// Whether one of eight bytes may be left out of a box: a byte below 0x20, DEL,
+// or C2, the first byte of U+0080 to U+00BF. Each test is true when such a byte
+// is there (and may be true beside one), so the bytes a test passes are plain.
+bool asks_a_look(const char* eight) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    std::uint64_t w;
+    std::memcpy(&w, eight, sizeof w);
+    const auto any_below = [](std::uint64_t x, std::uint64_t below) { return ((x - kOnes * below) & ~x & kHighs) != 0; };
+    return any_below(w, 0x20) || any_below(w ^ (kOnes * 0x7F), 1) || any_below(w ^ (kOnes * 0xC2), 1);
+}
+
+}  // namespace
+
 std::string box_text(std::string_view utf8, bool multiline) {
+    // The program sets long texts into its boxes (a whole report): the runs
+    // between the characters left out are copied whole, not a byte at a time.
     std::string kept;
-    kept.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
+    std::size_t run = 0;  // where the run being kept begins
+    const std::size_t n = utf8.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        while (i + 8 <= n && !asks_a_look(utf8.data() + i)) i += 8;
+        if (i == n) break;
         const auto b = static_cast<unsigned char>(utf8[i]);
-        if (b == '\r' || b == '\n') {
-            if (!multiline) break;
-            kept += utf8[i];
-        } else if (b < 0x20 || b == 0x7F) {
-            continue;
-        } else if (b == 0xC2 && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xE0) == 0x80) {
-            ++i;  // C2 80 to C2 9F: U+0080 to U+009F
-        } else {
-            kept += utf8[i];
+        if (b >= 0x20 && b != 0x7F && b != 0xC2) continue;
+        const bool line_end = b == '\r' || b == '\n';
+        if (line_end && multiline) continue;
+        std::size_t left_out = 1;
+        if (b == 0xC2) {
+            // C2 80 to C2 9F are U+0080 to U+009F; C2 A0 and on are letters and signs.
+            if (i + 1 == n || (static_cast<unsigned char>(utf8[i + 1]) & 0xE0) != 0x80) continue;
+            left_out = 2;
         }
+        if (kept.empty()) kept.reserve(n);
+        kept.append(utf8.substr(run, i - run));
+        if (line_end) return kept;
+        i += left_out - 1;
+        run = i + 1;
     }
+    if (run == 0) return std::string(utf8);
+    kept.append(utf8.substr(run));
     return kept;
 }
 

@@ -155,4 +155,39 @@ TEST(BoxText, ControlCharactersLeftOutALineEndEndsAOneLineBox) {
     }
 }
 
+// Long texts are looked at eight bytes at a time: a character to leave out is
+// found at every place of such a text, also across two of those eights, and
+// the signs C2 begins («, », the no-break space) stay wherever they stand.
+TEST(BoxText, ACharacterToLeaveOutIsFoundAnywhereInALongText) {
+    const std::string plain = "Иван Петрович Сидоров, Москва";  // 53 bytes, none of them to leave out
+    const struct {
+        const char* what;
+        std::string inserted;
+        bool left_out;
+    } inserted[] = {
+        {"SOH", "\x01", true},
+        {"TAB", "\t", true},
+        {"DEL", "\x7F", true},
+        {"NEL", "\xC2\x85", true},
+        {"CSI", "\xC2\x9B", true},
+        {"«", "\xC2\xAB", false},
+        {"a no-break space", "\xC2\xA0", false},
+    };
+    for (const auto& c : inserted) {
+        for (std::size_t at = 0; at <= plain.size(); ++at) {
+            SCOPED_TRACE(std::string(c.what) + " at byte " + std::to_string(at));
+            const std::string typed = plain.substr(0, at) + c.inserted + plain.substr(at);
+            const std::string kept = c.left_out ? plain : typed;
+            EXPECT_EQ(text::box_text(typed), kept);
+            EXPECT_EQ(text::box_text(typed, true), kept);
+        }
+    }
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+        SCOPED_TRACE("a line end at byte " + std::to_string(at));
+        const std::string typed = plain.substr(0, at) + "\r\n" + plain.substr(at);
+        EXPECT_EQ(text::box_text(typed), plain.substr(0, at));
+        EXPECT_EQ(text::box_text(typed, true), typed);
+    }
+}
+
 }  // namespace
