@@ -426,10 +426,10 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
 
 std::optional<TzSourceFailure> tz_database_source_failure(const std::string& name) {
     const TzSource& source = zone_source();
-    const std::string own = zone_named(name);
-    std::optional<TzSourceFailure> failure = source.failure_of(own);  // the zone's checks run here
+    // The zone's checks run here; the failure names the zone as asked, for the notice.
+    std::optional<TzSourceFailure> failure = source.failure_of(name);
     if (!failure || source.failure) return failure;
-    failure->zone = name;  // as asked, for the notice
+    const std::string own = zone_named(name);
     // A name refused as the file was read was logged then.
     if (source.refused.count(own)) return failure;
     // A name that neither the source nor the compiled files know names no zone.

@@ -193,13 +193,9 @@ void append_report_item(std::string& out, double x) {
 std::string data_form(double x) { return plain_form(x, '.'); }
 
 bool minus_typed(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && is_blank(text[i])) ++i;
-    if (i >= text.size() || text[i] != '-') return false;
-    // A lone minus, the first key of a number being typed, is no number yet.
-    ++i;
-    if (i < text.size() && (text[i] == '.' || text[i] == ',')) ++i;
-    return i < text.size() && is_digit(text[i]);
+    // The number a box's text reads as keeps its typed minus also on 0 (-0.0);
+    // a lone minus, the first key of a number being typed, reads as no number.
+    return std::signbit(lenient(text));
 }
 
 double signed_part(double whole, double part, bool whole_minus) {

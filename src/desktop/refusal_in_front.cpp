@@ -20,8 +20,11 @@ xcb_connection_t* x_connection() {
 
 }  // namespace
 
-StartMessagesInFront::StartMessagesInFront() {
-    QCoreApplication::instance()->installEventFilter(this);
+StartMessagesInFront::StartMessagesInFront() { QCoreApplication::instance()->installEventFilter(this); }
+
+void StartMessagesInFront::hear_of_new_windows() {
+    if (listening_) return;
+    listening_ = true;
     xcb_connection_t* c = x_connection();
     if (!c) return;
     // A new window of any program on the screen is a map of a child of the
@@ -57,6 +60,8 @@ StartMessagesInFront::~StartMessagesInFront() {
 bool StartMessagesInFront::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show)
         if (auto* shown = qobject_cast<QDialog*>(watched); shown && shown->isWindow()) {
+            // Most starts show no message: the server is asked nothing until one is.
+            hear_of_new_windows();
             message_ = shown;
             to_front();
         }

@@ -34,6 +34,9 @@ protected:
 private:
     // The message last shown, raised with the keyboard, from the event loop.
     void to_front();
+    // From the first message on, the maps of new windows on the screen reach
+    // nativeEventFilter.
+    void hear_of_new_windows();
 
     QPointer<QWidget> message_;
     // On X: the root windows whose new windows are heard of, each with what
@@ -43,4 +46,5 @@ private:
         std::uint32_t mask = 0;
     };
     std::vector<Root> roots_;
+    bool listening_ = false;
 };

@@ -22,12 +22,12 @@ std::string sql_name(const std::string& name) {
 EditableRows::EditableRows(SqliteDb& db, bool read_only, QObject* parent)
     : QAbstractTableModel(parent), db_(db), read_only_(read_only) {}
 
-void EditableRows::failure(const std::string& what, const std::exception& e) {
-    error_ = database_failure_message(what, e, false);
+void EditableRows::failure(const std::string& what, const std::exception& e, bool writing) {
+    error_ = database_failure_message(what, e, writing);
 }
 
 void EditableRows::fail(const std::string& what, const std::exception& e, bool writing) {
-    error_ = database_failure_message(what, e, writing);
+    failure(what, e, writing);
     emit failed(q(error_));
 }
 
@@ -94,6 +94,7 @@ bool EditableRows::delete_rows(std::vector<int> rows) {
     std::sort(rows.rbegin(), rows.rend());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     bool ok = true;
+    bool deleted = false;
     for (int row : rows) {
         if (row < 0 || row >= rowCount()) continue;
         if (is_unsaved(row)) {  // nothing of it in the file
@@ -107,11 +108,13 @@ bool EditableRows::delete_rows(std::vector<int> rows) {
             beginRemoveRows(QModelIndex(), row, row);
             forget_row(row);
             endRemoveRows();
-            emit stored();
+            deleted = true;
         } catch (const std::exception& e) {
             fail("Не удалось удалить строку из базы " + file_named(), e);
             ok = false;
         }
     }
+    // Those who hear of a change read the base again: once for all the rows.
+    if (deleted) emit stored();
     return ok;
 }

@@ -50,14 +50,15 @@ signals:
     void failed(const QString& message);
     // A row was added, dropped or stored, or a value typed into the added row.
     void unsaved_row_changed();
-    // A change reached the file: a row stored, changed or deleted.
+    // A change reached the file: a row stored or changed, or the rows of one
+    // deletion deleted.
     void stored();
 
 protected:
     // error() becomes what failed, in Russian, with its cause in words (`what`
     // names the database file: file_named()); the engine's words go to the
-    // log.
-    void failure(const std::string& what, const std::exception& e);
+    // log. `writing` tells a missing right to write from one to read.
+    void failure(const std::string& what, const std::exception& e, bool writing = false);
     // The same for a change that could not be stored (or a check made for it,
     // reading the file), and the window is told.
     void fail(const std::string& what, const std::exception& e, bool writing = true);

@@ -61,7 +61,7 @@ std::filesystem::path from_utf8(const std::string& text) {
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
-PictureResult failed(std::string message) { return {false, std::move(message), {}, {}, {}}; }
+PictureResult failed(std::string message) { return {false, std::move(message), {}, {}}; }
 
 // A picture's name split into its folder and its file name: the folder up to
 // the first separator, the rest with its separators made "_" so that a typed
@@ -136,7 +136,7 @@ PictureResult save_screen_bmp(const Surface& picture_surface, const std::string&
     // earlier picture of the same name as it was.
     const std::string problem = write_whole_file(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!problem.empty()) return failed("Не удалось записать рисунок в файл «" + shown + "»: " + problem + ".");
-    return {true, {}, shown, "Рисунок сохранен в файл «" + shown + "».", shown};
+    return {true, {}, "Рисунок сохранен в файл «" + shown + "».", shown};
 }
 
 QRectF picture_print_rect(QSizeF room, QSizeF picture) {
@@ -179,7 +179,7 @@ PictureResult print_picture(const Surface& picture_surface, QPrinter& printer) {
         case PrintJobEnd::Printed: {
             const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
             const QString where = to_file ? printer.outputFileName() : printer.printerName();
-            return {true, {}, to_file ? where.toStdString() : std::string(), printed_words(to_file, where).toStdString(), where.toStdString()};
+            return {true, {}, printed_words(to_file, where).toStdString(), where.toStdString()};
         }
         case PrintJobEnd::NoPageChosen: return failed("Рисунок не напечатан: он занимает одну страницу, а выбраны другие.");
         case PrintJobEnd::NotStarted: return failed("Рисунок не напечатан: " + why_not_started(printer).toStdString() + ".");

@@ -23,7 +23,6 @@ class WindowPrinter;
 struct PictureResult {
     bool ok = true;
     std::string message;  // why it failed, for the user; empty on success
-    std::string file;     // the picture file saved, its full path; empty otherwise
     // Where the picture went, for the user ("" when it went nowhere: the user
     // kept the old file or cancelled), and its part that names the file or
     // the printer.
