@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vortanel"));
     install_qt_russian(app);
     install_box_text_rule(app);
+    take_menu_icon();
 
     QtPlatform platform;
     // One Vortanel per working folder, taken before anything is written there;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -17,6 +19,12 @@
 #include "common/work_folder.h"
 #include "desktop/message_box.h"
 #include "desktop/refusal_in_front.h"
+
+void take_menu_icon() {
+    // The name is the menu entry's Icon (packaging/vortanel.desktop). Qt looks
+    // it up again when the icon theme changes under the running program.
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vortanel")));
+}
 
 bool enter_work_folder(std::vector<std::string>& notices, const TakeWorkFolder& take) {
     // A refusal to start is shown before the program has a window: it stands

@@ -1,6 +1,7 @@
 // What both programs do before their first window, once Qt's own texts are in
-// Russian (qt_russian.h): the move into the user's working folder; and what
-// that move has to tell the user, once the first window is open.
+// Russian (qt_russian.h): the icon of their windows, the move into the user's
+// working folder; and what that move has to tell the user, once the first
+// window is open.
 #pragma once
 
 #include <string>
@@ -9,6 +10,14 @@
 #include "common/work_folder.h"
 
 class QWidget;
+
+// Gives every window of the program, whenever it is made, the icon that the
+// menu entry names, as the installed icon theme holds it (the package installs
+// it into hicolor, every theme's fallback), so that a window manager or a task
+// bar shows the program's own icon. Where no theme holds it (the programs run
+// from their build), the windows have none, as before, and the window manager
+// shows its own.
+void take_menu_icon();
 
 // Makes the working folder ready (shipped files copied in where missing) and
 // makes it the current folder. Returns false, after the message, when the

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quillmer"));
     install_qt_russian(app);
     install_box_text_rule(app);
+    take_menu_icon();
     std::vector<std::string> notices;
     if (!enter_work_folder(notices)) return 1;
     failure_log::set_file("quillmer.log");
