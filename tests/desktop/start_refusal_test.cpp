@@ -386,6 +386,8 @@ std::string refusal_and_a_window_opening_after_it(const std::string& display, bo
             static char name[] = "vortanel";
             static char* argv[] = {name, nullptr};
             QApplication app(argc, argv);
+            // The refusal is shown on purpose, answered by no one.
+            const ModalsShown refusal_shown(dialog_types<QMessageBox>());
             xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
             XRounds x(c, window_manager);
             std::vector<std::string> notices;
