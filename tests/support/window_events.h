@@ -79,28 +79,27 @@ DialogTypes dialog_types() {
 // While one lives, a modal window shown that no living watch answers or lets
 // pass would wait for a user who never comes: it fails the test at once,
 // named by its class, title and text, and is closed, so that the step goes on
-// and ends. Watches may nest (one for the message boxes of a whole test, one
-// for a step's file dialog); the newest one names the stray window.
+// and ends. Watches may nest (the program's own for every test, one for the
+// message boxes of a whole test, one for a step's file dialog); the newest
+// one names the stray window.
 class DialogWatch : public QObject {
 public:
     DialogWatch(const DialogWatch&) = delete;
     DialogWatch& operator=(const DialogWatch&) = delete;
 
 protected:
-    DialogWatch(const QMetaObject& answered, DialogTypes passing)
-        : answered_(answered), passing_(std::move(passing)) {
-        living().push_back(this);
-        QCoreApplication::instance()->installEventFilter(this);
-    }
+    DialogWatch(const QMetaObject& answered, DialogTypes passing) : DialogWatch(&answered, std::move(passing)) {}
+    // A watch that answers no dialog: it only lets those of `passing` pass.
+    explicit DialogWatch(DialogTypes passing) : DialogWatch(nullptr, std::move(passing)) {}
     ~DialogWatch() override { std::erase(living(), this); }
 
     // Called for each widget of the answered type as it is shown.
-    virtual void shown(QWidget* dialog) = 0;
+    virtual void shown(QWidget* /*dialog*/) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget->metaObject()->inherits(&answered_))
+        if (answered_ && widget->metaObject()->inherits(answered_))
             shown(widget);
         else if (this == living().back() && widget->isWindow() && widget->isModal() && !expected(widget))
             close_stray(widget);
@@ -108,6 +107,11 @@ protected:
     }
 
 private:
+    DialogWatch(const QMetaObject* answered, DialogTypes passing) : answered_(answered), passing_(std::move(passing)) {
+        living().push_back(this);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
     static std::vector<DialogWatch*>& living() {
         static std::vector<DialogWatch*> watches;
         return watches;
@@ -116,7 +120,7 @@ private:
     static bool expected(const QWidget* window) {
         const QMetaObject* type = window->metaObject();
         for (const DialogWatch* watch : living()) {
-            if (type->inherits(&watch->answered_)) return true;
+            if (watch->answered_ && type->inherits(watch->answered_)) return true;
             for (const QMetaObject* passing : watch->passing_)
                 if (type->inherits(passing)) return true;
         }
@@ -128,7 +132,8 @@ private:
     static void close_stray(QWidget* window) {
         std::string awaited;
         for (const DialogWatch* watch : living())
-            awaited += (awaited.empty() ? "" : " or ") + std::string(watch->answered_.className());
+            if (watch->answered_)
+                awaited += (awaited.empty() ? "a " : " or a ") + std::string(watch->answered_->className());
         QString text;
         if (const auto* box = qobject_cast<const QMessageBox*>(window))
             text = box->text();
@@ -139,7 +144,8 @@ private:
         std::string shown = std::string("a ") + window->metaObject()->className();
         if (!window->windowTitle().isEmpty()) shown += " titled \"" + window->windowTitle().toStdString() + "\"";
         if (!text.isEmpty()) shown += " saying \"" + text.toStdString() + "\"";
-        ADD_FAILURE() << shown << " was shown while a " << awaited << " was awaited, closed";
+        ADD_FAILURE() << shown << " was shown while " << (awaited.empty() ? "no modal window" : awaited)
+                      << " was awaited, closed";
         QMetaObject::invokeMethod(
             window,
             [window] {
@@ -151,9 +157,30 @@ private:
             Qt::QueuedConnection);
     }
 
-    const QMetaObject& answered_;
+    const QMetaObject* const answered_;
     const DialogTypes passing_;
 };
+
+// While it lives, modal windows of these types may be shown and wait
+// unanswered: a test that shows one on purpose, and closes it itself, names
+// it so. Any other modal window still fails the test (DialogWatch).
+class ModalsShown : public DialogWatch {
+public:
+    explicit ModalsShown(DialogTypes types) : DialogWatch(std::move(types)) {}
+};
+
+// The watch of every window test program: made with the program's
+// application object and gone with it, so that a modal window shown outside
+// any step that awaits one (DialogAnswers, answer_dialog, ModalsShown) fails
+// the test at once instead of waiting for a user until ctest's limit. The
+// window test programs' main makes it (window_test_main.cpp).
+inline void watch_every_modal_window() {
+    class EveryModal : public DialogWatch {
+    public:
+        EveryModal() : DialogWatch(DialogTypes{}) { setParent(QCoreApplication::instance()); }
+    };
+    new EveryModal;
+}
 
 // Answers each dialog of type Dialog that is shown while this lives, with
 // `answer`, as soon as the dialog waits for the user: from the dialog's own

@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 
+#include "support/window_events.h"
 #include "ui/qt_platform.h"
 #include "ui_test_app.h"
 
@@ -20,6 +21,7 @@ QProgressDialog* shown_bar() {
 
 TEST(ProgressBar, ShownWhileReportingAndGoneAtTheEnd) {
     ensure_ui_test_app();
+    const ModalsShown bars(dialog_types<QProgressDialog>());
     QtPlatform platform;
     EXPECT_TRUE(platform.progress(0, 801));
     EXPECT_TRUE(platform.progress(400, 801));
@@ -38,6 +40,7 @@ TEST(ProgressBar, ShownWhileReportingAndGoneAtTheEnd) {
 
 TEST(ProgressBar, CancelStopsAtTheNextReport) {
     ensure_ui_test_app();
+    const ModalsShown bars(dialog_types<QProgressDialog>());
     QtPlatform platform;
     EXPECT_TRUE(platform.progress(100, 801));
     QProgressDialog* bar = shown_bar();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProgressDialog>
 #include <QPointer>
 #include <QPrinter>
 #include <QRect>
@@ -67,6 +68,8 @@ struct RewrittenReportTest : ::testing::Test {
     }
 
     const bool app = (ensure_ui_test_app(), true);
+    // The calculations' progress bars, shown while they run.
+    const ModalsShown progress_bars{dialog_types<QProgressDialog>()};
     TempFolder folder;
     const fs::path work = folder.path();
     ReportWindowsPlatform platform;

@@ -140,6 +140,53 @@ TEST(DialogHelpers, AModalWindowOfAnotherTypeFailsTheStepAtOnceAndIsClosed) {
     }
 }
 
+// Outside any step that awaits one, a modal window fails the test at once,
+// named, and is closed, whatever shows it: a message box waiting in an event
+// loop of its own, a progress bar shown in passing.
+TEST(DialogHelpers, AModalWindowOutsideAStepFailsTheTestAtOnceAndIsClosed) {
+    ensure_ui_test_app();
+    bool bar_closed = false;
+    const struct {
+        const char* what;
+        std::function<void()> show;
+        const char* type;
+        const char* text;
+    } cases[] = {
+        {"a message box", show_printer_not_found, "QMessageBox", "\"Принтер не найден.\""},
+        {"a progress bar",
+         [&] {
+             QProgressDialog bar(QStringLiteral("Расчет 1 из 2"), QStringLiteral("Отмена"), 0, 2);
+             bar.setWindowModality(Qt::ApplicationModal);
+             bar.show();
+             bar_closed = after_events([&] { return !bar.isVisible(); });
+         },
+         "QProgressDialog", "\"Расчет 1 из 2\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FailingStepRun run = run_failing_step(c.show);
+        EXPECT_FALSE(run.left_waiting) << "a window was left waiting for the user";
+        EXPECT_THAT(run.failures,
+                    ElementsAre(AllOf(HasSubstr(c.type), HasSubstr(c.text), HasSubstr("no modal window was awaited"))));
+    }
+    EXPECT_TRUE(bar_closed);
+}
+
+// A modal window the test lets be shown stays, for the test to close.
+TEST(DialogHelpers, AModalWindowLetBeShownIsTheTestsToClose) {
+    ensure_ui_test_app();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Vortanel"), QStringLiteral("Сообщение"));
+    bool stayed = false;
+    const FailingStepRun run = run_failing_step([&] {
+        const ModalsShown shown(dialog_types<QMessageBox>());
+        box.show();
+        stayed = window_on_screen(&box) && box.isVisible();
+        box.close();
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_THAT(run.failures, IsEmpty());
+}
+
 // A test's message boxes answered all along, and a step's print dialog: each
 // awaited, neither a stray.
 TEST(DialogHelpers, WatchesNest) {

@@ -132,6 +132,7 @@ TEST_F(WindowKeysTest, TheKeyboardGoesBackToTheWindowOpenedBefore) {
     QPointer<TextWindow> second = TextWindow::open((folder.path() / "0text.doc").string(), keyboard, main_window.place());
     ASSERT_TRUE(window_has_keyboard(second));
     // A message box over it gives the keyboard back when it closes.
+    const ModalsShown box_shown(dialog_types<QMessageBox>());
     QMessageBox box(QMessageBox::Information, QStringLiteral("Vortanel"), QStringLiteral("Сообщение"),
                     QMessageBox::Ok, &main_window.main);
     box.show();

@@ -11,14 +11,22 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "drawing/draw_test_support.h"
 #include "drawing/render_frames.h"
+#include "support/child_run.h"
 #include "support/file_size_limit.h"
 #include "support/russian_keys.h"
+#include "support/same_picture.h"
+#include "support/temp_folder.h"
 #include "support/window_events.h"
 #include "viewer/render_window.h"
 #include "viewer/save_print.h"
@@ -145,8 +153,7 @@ TEST(RenderWindowLetterKeys, SAsksBeforeItReplacesAPictureOfTheSameName) {
         } else {
             EXPECT_NE(file_bytes_of(file), first_bytes);
             const QImage saved(QString::fromStdString(file.string()));
-            EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
-                      second.window.display().picture_surface().image().convertToFormat(QImage::Format_RGB32));
+            EXPECT_TRUE(same_picture(saved, second.window.display().picture_surface().image()));
             EXPECT_EQ(second.window.notice().toStdString(), "Рисунок сохранен в файл «" + file.string() + "».");
         }
     }
@@ -179,7 +186,7 @@ TEST(RenderWindowLetterKeys, TheAnimationWaitsWhileSAsks) {
     EXPECT_TRUE(transit.window.timer_running()) << "the animation goes on";
     EXPECT_EQ(transit.window.last_problem(), "");
     const QImage saved(QString::fromStdString(file.string()));
-    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), pressed_on.convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(same_picture(saved, pressed_on));
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator{}), 1)
         << "one picture, of the moment S was pressed";
 }
@@ -213,4 +220,54 @@ TEST(RenderWindowLetterKeys, AFailedSaveSaysWhereAndWhy) {
     named.window.key_down(83);
     EXPECT_EQ(named.window.last_problem(), "Не удалось записать рисунок в файл «" + named.file().string() +
                                                "»: имя файла длиннее, чем позволяет система.");
+}
+
+// Two pictures that differ are told in a line, never printed whole.
+TEST(SamePicture, ADifferenceIsToldInALine) {
+    QImage white(4, 3, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QImage dotted = white.convertToFormat(QImage::Format_ARGB32);
+    dotted.setPixel(2, 1, qRgb(255, 0, 0));
+    dotted.setPixel(3, 2, qRgb(255, 0, 0));
+    const struct {
+        const char* what;
+        QImage got;
+        QImage want;
+        std::string told;  // "" when the pictures are the same
+    } cases[] = {
+        {"the same colours in another format", white.convertToFormat(QImage::Format_ARGB32), white, ""},
+        {"two pixels differ", dotted, white, "2 of the 4×3 pixels differ, the first at (2, 1): #ff0000, #ffffff expected"},
+        {"another size", white.copy(0, 0, 4, 2), white, "the picture is 4×2, 4×3 expected"},
+        {"no picture", QImage(), white, "the picture is no picture, 4×3 expected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const testing::AssertionResult same = same_picture(c.got, c.want);
+        EXPECT_EQ(static_cast<bool>(same), c.told.empty());
+        if (!c.told.empty()) {
+            EXPECT_EQ(same.message(), c.told);
+        }
+    }
+}
+
+// A failure told while a FileSizeLimit lives reaches the test's output when
+// that is a file already longer than the limit, as a shard's log of the
+// sanitized pass is: it is told once the limit is lifted.
+TEST(FileSizeLimitTest, AFailureWithinTheLimitReachesAnOutputFileLongerThanIt) {
+    TempFolder folder;
+    const fs::path log = folder.path() / "log.txt";
+    const ChildResult child = run_in_child(
+        [&](std::string&) {
+            const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(fd, STDOUT_FILENO);
+            std::fputs(std::string(8192, '.').c_str(), stdout);
+            std::fflush(stdout);
+            const FileSizeLimit full_disk(4096);
+            ADD_FAILURE() << "the reason of the failure";
+        },
+        60, 1 << 20);
+    ASSERT_EQ(child.end, ChildResult::End::Finished) << child.detail;
+    const std::string written = folder.bytes("log.txt");
+    EXPECT_TRUE(written.find("the reason of the failure") != std::string::npos)
+        << "the log ends with «" << written.substr(written.size() - std::min<std::size_t>(written.size(), 80)) << "»";
 }

@@ -390,11 +390,11 @@ class AskedBefore(unittest.TestCase):
     CASES = [((2020, 1, 15, 12, 0), 1, False, 1), ((2020, 7, 15, 12, 0), 1, False, 1),
              ((2061, 1, 20, 12, 0), 0, False, 1), ((2061, 7, 15, 12, 0), 1, False, 1)]
 
-    def verdicts(self, database, births):
+    def verdicts(self, database, births, zone="Africa/Casablanca"):
         judge = J.Judge(database)
         out = {}
         for when in births:
-            t = judge.truth("Africa/Casablanca", 33.65, -7.583, dt.datetime(*when))
+            t = judge.truth(zone, *TABLES[zone][1], dt.datetime(*when))
             out[when] = (t.clock / H, t.summer, t.standard / H)
         return out
 
@@ -403,6 +403,17 @@ class AskedBefore(unittest.TestCase):
             for before in [[], [(2061, 7, 15, 12, 0)], [(2061, 1, 20, 12, 0), (2100, 7, 15, 12, 0)]]:
                 with self.subTest(when=when, before=before):
                     got = self.verdicts(J.Database(TZDATA + EDGES, TABLES), before + [when])[when]
+                    self.assertEqual(got, (clock, summer, standard))
+
+    def test_a_later_birth_judged_after_an_earlier_one(self):
+        # The rules are followed past each birth judged, not only past the first: Sydney's, kept
+        # as far as a birth of 2020 needs them (to 2040), would leave the winter of 2045 on the
+        # summer clock of October 2040.
+        cases = [((2045, 7, 15, 12, 0), 10, False, 10), ((2045, 1, 15, 12, 0), 11, True, 10)]
+        for when, clock, summer, standard in cases:
+            for before in [[], [(2020, 7, 15, 12, 0)]]:
+                with self.subTest(when=when, before=before):
+                    got = self.verdicts(J.Database(TZDATA + EDGES, TABLES), before + [when], "Australia/Sydney")[when]
                     self.assertEqual(got, (clock, summer, standard))
 
     def test_the_rules_followed_to_any_year(self):
