@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <system_error>
 #include <unordered_map>
@@ -116,13 +115,7 @@ PictureResult save_screen_bmp(const Surface& picture_surface, const std::string&
     std::filesystem::create_directories(dir, ec);
     if (ec) {
         const std::string what = "Не удалось создать папку «" + utf8(dir) + "» для рисунка";
-        // A file of the folder's name stands in its way.
-        std::error_code looked;
-        const bool file_in_place = ec.value() == ENOTDIR && std::filesystem::exists(dir, looked);
-        return failed(what + ": " +
-                      (file_in_place ? std::string(error_words::kFileInFoldersPlace)
-                                     : error_words::cause_or_log(ec.value(), what)) +
-                      ".");
+        return failed(what + ": " + error_words::cause_or_log(ec.value(), what) + ".");
     }
     if (replace && std::filesystem::exists(file, ec) && !std::filesystem::is_directory(file, ec) && !replace(file))
         return {};

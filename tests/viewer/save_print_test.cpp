@@ -93,6 +93,11 @@ TEST_F(PictureFiles, FailuresAreReportedNotThrown) {
     EXPECT_FALSE(blocked.ok);
     EXPECT_EQ(blocked.message, "Не удалось создать папку «" + fs::absolute(dir_ / "TR").string() +
                                    "» для рисунка: на месте папки находится файл.");
+    // A file stands where a folder above the picture's folder should be.
+    std::ofstream(dir_ / "work") << "x";
+    const PictureResult above = save_screen_bmp(picture(16, 8, 0), "1\\Иван1980315", dir_ / "work");
+    EXPECT_EQ(above.message, "Не удалось создать папку «" + fs::absolute(dir_ / "work" / "1").string() +
+                                 "» для рисунка: на месте папки находится файл.");
 
     const Surface none;
     EXPECT_FALSE(save_screen_bmp(none, "1/x", dir_).ok);
