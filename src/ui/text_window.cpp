@@ -137,13 +137,14 @@ private:
 
 }  // namespace
 
-QString print_status(PrintEnd end, const QString& report, const QString& detail) {
+QString print_status(PrintEnd end, const QString& report, const QString& detail, const QString& file) {
     switch (end) {
         case PrintEnd::SentToPrinter: return printed_words(false, detail);
         case PrintEnd::SavedToFile: return printed_words(true, detail);
         case PrintEnd::NotStarted: return QStringLiteral("Не удалось напечатать «%1»: %2.").arg(report, detail);
         case PrintEnd::NoNewPage: return QStringLiteral("Печать «%1» прервана: %2.").arg(report, kNoNewPage);
         case PrintEnd::PrinterError: return QStringLiteral("Печать «%1» прервана: %2.").arg(report, kPrinterError);
+        case PrintEnd::FileNotWritten: return not_written_words(QStringLiteral("«%1»").arg(report), file, detail);
     }
     return {};
 }
@@ -371,7 +372,7 @@ bool TextWindow::print_to(QPrinter& printer, QString* error) {
     const QString name = windowTitle();
     auto fail = [&](const QString& reason, PrintEnd end = PrintEnd::NotStarted, const QString& path = {}) {
         if (error) *error = reason;
-        set_status(print_status(end, name, reason), path);
+        set_status(print_status(end, name, reason, path), path);
         return false;
     };
     if (!loaded_) return fail(QStringLiteral("файл не был прочитан"));
@@ -382,13 +383,15 @@ bool TextWindow::print_to(QPrinter& printer, QString* error) {
     const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
     const QString where = to_file ? printer.outputFileName() : printer.printerName();
     const auto draw = [&](QPainter& painter, int number) { pages.draw(painter, number, name, font); };
-    switch (print_pages(printer, pages.count(), draw)) {
+    const PrintJobResult printed = print_pages(printer, pages.count(), draw);
+    switch (printed.end) {
         case PrintJobEnd::Printed: break;
         case PrintJobEnd::NoPageChosen:
             return fail(QStringLiteral("в отчете нет выбранных страниц (страниц в нем: %1)").arg(pages.count()));
         case PrintJobEnd::NotStarted: return fail(why_not_started(printer), PrintEnd::NotStarted, where);
         case PrintJobEnd::NoNewPage: return fail(kNoNewPage, PrintEnd::NoNewPage);
         case PrintJobEnd::PrinterError: return fail(kPrinterError, PrintEnd::PrinterError);
+        case PrintJobEnd::FileNotWritten: return fail(printed.cause, PrintEnd::FileNotWritten, where);
     }
     set_status(print_status(to_file ? PrintEnd::SavedToFile : PrintEnd::SentToPrinter, name, where), where);
     return true;

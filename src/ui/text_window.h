@@ -35,15 +35,16 @@ class QPushButton;
 
 // How a print of a report ended, for the window's status line.
 enum class PrintEnd {
-    SentToPrinter,  // detail: the printer's name
-    SavedToFile,    // detail: the file
-    NotStarted,     // detail: why nothing was printed
-    NoNewPage,      // a page after the first could not be started
-    PrinterError,   // the printer reported an error
+    SentToPrinter,   // detail: the printer's name
+    SavedToFile,     // detail: the file
+    NotStarted,      // detail: why nothing was printed
+    NoNewPage,       // a page after the first could not be started
+    PrinterError,    // the printer reported an error
+    FileNotWritten,  // detail: why the PDF file `file` could not be written
 };
 
 // The status line's sentence on how printing the report named `report` ended.
-QString print_status(PrintEnd end, const QString& report, const QString& detail = {});
+QString print_status(PrintEnd end, const QString& report, const QString& detail = {}, const QString& file = {});
 
 class TextWindow : public QWidget {
     Q_OBJECT

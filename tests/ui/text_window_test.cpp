@@ -35,6 +35,8 @@
 #include "common/text.h"
 #include "desktop/keyboard_order.h"
 #include "desktop/path_line.h"
+#include "desktop/print_job.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_reading.h"
 #include "support/printer_double.h"
 #include "support/system_printer.h"
@@ -599,7 +601,7 @@ TEST_F(TextWindowTest, PrintingOnlyWhatIsAskedAndSayingWhyNot) {
         QString error;
         EXPECT_FALSE(window.print_to(printer, &error));
         EXPECT_EQ(window.status().toStdString(),
-                  "Не удалось напечатать «fo.txt»: файл «" + bad.string() + "» не открывается для записи.");
+                  "Не удалось напечатать «fo.txt» в файл «" + bad.string() + "»: папка не найдена.");
         EXPECT_FALSE(fs::exists(bad));
     }
     {
@@ -609,6 +611,52 @@ TEST_F(TextWindowTest, PrintingOnlyWhatIsAskedAndSayingWhyNot) {
         EXPECT_FALSE(missing.print_to(printer));
         EXPECT_FALSE(fs::exists(dir() / "absent.pdf"));
     }
+}
+
+// A PDF is put in place whole or not at all: on a disk that fills up, the
+// print says why in words and leaves the file that stood there as it was
+// (or none where there was none), nothing beside it; the same print with
+// room goes through. What it wrote is a whole PDF, and the same bytes cut
+// short anywhere, or followed by an end of their own, are not.
+TEST_F(TextWindowTest, APdfThatCannotBeWrittenWholeIsNotToldAsSaved) {
+    TextWindow window(QString::fromStdString(write_report("0prognoz.doc", long_report(150)).string()));
+    const fs::path pdf = dir() / "отчет.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    const std::string said = "Не удалось напечатать «0prognoz.doc» в файл «" + pdf.string() +
+                             "»: файл больше, чем позволяет система.";
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "over an earlier file" : "a new file");
+        if (earlier) write_report("отчет.pdf", "the earlier file");
+        bool printed = true;
+        QString error;
+        {
+            const FileSizeLimit full_disk(4096);
+            printed = window.print_to(printer, &error);
+        }
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(error.toStdString(), "файл больше, чем позволяет система");
+        EXPECT_EQ(window.status().toStdString(), said);
+        EXPECT_EQ(fs::exists(pdf), earlier);
+        if (earlier) {
+            EXPECT_EQ(read_bytes(pdf), "the earlier file");
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir()), fs::directory_iterator{}), earlier ? 2 : 1)
+            << "nothing left beside the report";
+    }
+    ASSERT_TRUE(window.print_to(printer));
+    EXPECT_EQ(window.status().toStdString(), "Сохранено в файл «" + pdf.string() + "».");
+    const std::vector<pdf_reading::Page> pages = pdf_reading::pages(pdf);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_TRUE(pages.back().text().endsWith(QStringLiteral("Страница %1 из %1").arg(pages.size())));
+
+    const std::string whole = read_bytes(pdf);
+    EXPECT_TRUE(pdf_is_whole(whole));
+    for (const std::size_t cut : {std::size_t{4096}, whole.size() / 2, whole.size() - 40, whole.size() - 7})
+        EXPECT_FALSE(pdf_is_whole(whole.substr(0, cut))) << "cut at " << cut << " of " << whole.size();
+    EXPECT_FALSE(pdf_is_whole(whole.substr(0, 4096) + "\nstartxref\n9\n%%EOF\n")) << "an end without its table";
+    EXPECT_FALSE(pdf_is_whole(""));
 }
 
 namespace {
@@ -891,4 +939,8 @@ TEST(PrintStatus, SaysWhereTheReportWentOrWhyItStopped) {
     EXPECT_EQ(print_status(PrintEnd::SavedToFile, QStringLiteral("fo.txt"), QStringLiteral("/tmp/%1 и %2.pdf")).toStdString(),
               "Сохранено в файл «/tmp/%1 и %2.pdf».")
         << "a name is taken as it stands";
+    EXPECT_EQ(print_status(PrintEnd::FileNotWritten, QStringLiteral("fo.txt"), QStringLiteral("на диске нет свободного места"),
+                           QStringLiteral("/home/ivan/fo.pdf"))
+                  .toStdString(),
+              "Не удалось напечатать «fo.txt» в файл «/home/ivan/fo.pdf»: на диске нет свободного места.");
 }
