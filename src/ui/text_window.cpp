@@ -67,6 +67,10 @@ bool reads_as_table(const QString& text) {
 // The size of a report window's text area when it opens.
 constexpr QSize kReportSize(800, 600);
 
+// What is not done when the report's file is gone.
+const QString kNotPrinted = QStringLiteral("Отчет не напечатан");
+const QString kNotSaved = QStringLiteral("Копия не сохранена");
+
 // Why a print stopped.
 const QString kNoNewPage = QStringLiteral("не удалось перейти к следующей странице");
 const QString kPrinterError = QStringLiteral("принтер сообщил об ошибке");
@@ -260,10 +264,10 @@ void TextWindow::read_changed_files() {
         if (auto* shown = qobject_cast<TextWindow*>(w)) shown->read_file_if_changed();
 }
 
-void TextWindow::read_file_if_changed() {
-    const FileBytes file = read_whole_file(path_.toStdString());
+FileBytes TextWindow::read_file_if_changed() {
+    FileBytes file = read_whole_file(path_.toStdString());
     if (file.read && loaded_ && std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())) == file.bytes)
-        return;
+        return file;
     QScrollBar* down = view_->verticalScrollBar();
     QScrollBar* across = view_->horizontalScrollBar();
     const int top = down->value(), left = across->value();
@@ -274,6 +278,21 @@ void TextWindow::read_file_if_changed() {
     view_->setTextCursor(at);
     down->setValue(top);
     across->setValue(left);
+    return file;
+}
+
+QString TextWindow::file_gone(const QString& not_done) {
+    const FileBytes file = read_file_if_changed();
+    if (file.read) return {};
+    const QString reason = file.missing ? QStringLiteral("файла «%1» больше нет").arg(path_)
+                                        : QStringLiteral("файл «%1» не прочитан (%2)")
+                                              .arg(path_, QString::fromStdString(file.problem));
+    // A report is made by a calculation alone: run again, it is there again.
+    set_status(file.missing
+                   ? QStringLiteral("%1: %2. Чтобы получить отчет снова, выполните расчет еще раз.").arg(not_done, reason)
+                   : QStringLiteral("%1: %2.").arg(not_done, reason),
+               path_);
+    return reason;
 }
 
 TextWindow* TextWindow::window_showing(const QString& path) {
@@ -343,7 +362,10 @@ bool TextWindow::save_copy(const QString& target, QString* error) {
         set_status(QStringLiteral("Не удалось сохранить «%1»: %2.").arg(target, reason), target);
         return false;
     };
-    if (!loaded_) return fail(QStringLiteral("файл не был прочитан"));
+    if (const QString gone = file_gone(kNotSaved); !gone.isEmpty()) {
+        if (error) *error = gone;
+        return false;
+    }
     const std::string problem =
         write_whole_file(target.toStdString(), std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())));
     if (!problem.empty()) return fail(QString::fromStdString(problem));
@@ -354,7 +376,7 @@ bool TextWindow::save_copy(const QString& target, QString* error) {
 }
 
 void TextWindow::save_as() {
-    if (!loaded_) return;
+    if (!file_gone(kNotSaved).isEmpty()) return;
     // Qt's own dialog, in Russian whatever the system's language (desktop/qt_russian.h).
     QFileDialog dialog(this, QStringLiteral("Сохранить копию"), path_,
                        QStringLiteral("Текст (*.doc *.txt);;Все файлы (*)"));
@@ -375,7 +397,10 @@ bool TextWindow::print_to(QPrinter& printer, QString* error) {
         set_status(print_status(end, name, reason, path), path);
         return false;
     };
-    if (!loaded_) return fail(QStringLiteral("файл не был прочитан"));
+    if (const QString gone = file_gone(kNotPrinted); !gone.isEmpty()) {
+        if (error) *error = gone;
+        return false;
+    }
     printer.setDocName(name);
     const QFont font = view_->font();
     const ReportPages pages(text(), font, printer);
@@ -398,7 +423,7 @@ bool TextWindow::print_to(QPrinter& printer, QString* error) {
 }
 
 void TextWindow::print() {
-    if (!loaded_) return;
+    if (!file_gone(kNotPrinted).isEmpty()) return;
     // «Печать в файл» offers the report's name as a PDF beside the report.
     const QFileInfo report(path_);
     const QString offered = report.absoluteDir().filePath(report.completeBaseName() + QStringLiteral(".pdf"));

@@ -919,6 +919,65 @@ TEST_F(TextWindowTest, AReportRewrittenIsReadAnewWhereTheReaderWas) {
     EXPECT_EQ(window.status(), name);
 }
 
+// A report deleted while its window is open is neither printed nor saved:
+// «Печать...» and «Сохранить как...» look at the file first, ask nothing,
+// show no old text and say so, and so does a print or a copy whose file went
+// while its dialog was open. Written again, the report prints as it now is.
+TEST_F(TextWindowTest, AReportDeletedUnderItsWindowIsNeitherPrintedNorSaved) {
+    const fs::path path = write_report("0prognoz.doc", long_report(150));
+    const std::string name = path.string();
+    TextWindow window(QString::fromStdString(name));
+    window.show();
+    ASSERT_TRUE(window_on_screen(&window));
+    const fs::path pdf = dir() / "0prognoz.pdf", copy = dir() / "копия.doc";
+    int asked = 0;
+    bool delete_while_asked = false;
+    window.printer().set_dialog([&](QPrinter& printer, QWidget*, int) {
+        ++asked;
+        if (delete_while_asked) fs::remove(path);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    const std::string gone = "файла «" + name + "» больше нет. Чтобы получить отчет снова, выполните расчет еще раз.";
+
+    fs::remove(path);
+    window.print();
+    EXPECT_EQ(asked, 0) << "no printer asked for";
+    EXPECT_EQ(window.status().toStdString(), "Отчет не напечатан: " + gone);
+    EXPECT_TRUE(window.text().isEmpty()) << "no old text";
+    {
+        bool file_dialog = false;
+        const DialogAnswers<QFileDialog> answers([&](QFileDialog* dialog) {
+            file_dialog = true;
+            dialog->reject();
+        });
+        window.save_as();
+        EXPECT_FALSE(file_dialog) << "no name asked for";
+    }
+    EXPECT_EQ(window.status().toStdString(), "Копия не сохранена: " + gone);
+    QString error;
+    EXPECT_FALSE(window.save_copy(QString::fromStdString(copy.string()), &error));
+    EXPECT_EQ(error.toStdString(), "файла «" + name + "» больше нет");
+    EXPECT_EQ(window.status().toStdString(), "Копия не сохранена: " + gone);
+
+    write_report("0prognoz.doc", long_report(150));
+    delete_while_asked = true;
+    window.print();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(window.status().toStdString(), "Отчет не напечатан: " + gone);
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_FALSE(fs::exists(copy));
+
+    write_report("0prognoz.doc", "Марс в РАКЕ\r\n");
+    delete_while_asked = false;
+    window.print();
+    EXPECT_EQ(window.status().toStdString(), "Сохранено в файл «" + pdf.string() + "».");
+    const std::vector<pdf_reading::Page> pages = pdf_reading::pages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0].text().contains(QStringLiteral("Марс в РАКЕ"))) << pages[0].text().toStdString();
+}
+
 // What the status line says when a print ends: where the report went, or why
 // it stopped, in the report's own name.
 TEST(PrintStatus, SaysWhereTheReportWentOrWhyItStopped) {
