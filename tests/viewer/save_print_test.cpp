@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRect>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +26,7 @@
 #include "support/printer_double.h"
 #include "support/system_printer.h"
 #include "support/temp_folder.h"
+#include "support/window_events.h"
 #include "viewer/render_window.h"
 #include "viewer/save_print.h"
 #include "viewer/viewer_reference_chart.h"
@@ -370,6 +374,36 @@ TEST_F(PictureFiles, ThePrintDialogOffersNoRangeForThePicture) {
     EXPECT_EQ(offered.first, 1);
     EXPECT_EQ(offered.last, 1);
     EXPECT_FALSE(offered.range);
+}
+
+// P of a person whose name is 300 letters long offers a PDF whose name is
+// longer than the system allows. Enter in the print dialog says so itself,
+// in a message fitted to the screen, before Qt's own refusal (which would
+// call the file "not writable"); the dialog stays open for another name, and
+// nothing is written.
+TEST_F(PictureFiles, AFileNameTooLongIsRefusedWithItsCause) {
+    std::string person;
+    for (int i = 0; i < 75; ++i) person += "Иван";
+    const std::string name = "1/" + person + "1980315";
+    const fs::path offered = print_file_proposed(name, dir_);
+    WindowPrinter printer;
+    QString said;
+    bool still_open = false;
+    answer_dialog<QPrintDialog>(
+        [&] { EXPECT_TRUE(print_screen(picture(32, 16, 0), name, printer, dir_).ok) << "cancelled: nothing to report"; },
+        [&](QPrintDialog* dialog) {
+            answer_dialog<QMessageBox>([&] { QTest::keyClick(dialog, Qt::Key_Return); },
+                                       [&](QMessageBox* box) {
+                                           said = box->detailedText().isEmpty() ? box->text() : box->detailedText();
+                                           box->accept();
+                                       });
+            still_open = dialog->isVisible();
+            dialog->reject();
+        });
+    EXPECT_EQ(said.toStdString(), "Печать в файл «" + offered.string() +
+                                      "» невозможна: имя файла длиннее, чем позволяет система.\nВыберите другое имя файла.");
+    EXPECT_TRUE(still_open);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 0);
 }
 
 // P offers «Печать в файл» as the picture's name in the working folder (Qt's
