@@ -37,6 +37,7 @@
 #include "desktop/path_line.h"
 #include "desktop/print_job.h"
 #include "support/file_size_limit.h"
+#include "support/ordinary_rights.h"
 #include "support/pdf_reading.h"
 #include "support/printer_double.h"
 #include "support/system_printer.h"
@@ -969,7 +970,19 @@ TEST_F(TextWindowTest, AReportDeletedUnderItsWindowIsNeitherPrintedNorSaved) {
     EXPECT_FALSE(fs::exists(pdf));
     EXPECT_FALSE(fs::exists(copy));
 
+    // A file there that cannot be read is not printed either, and says why.
     write_report("0prognoz.doc", "Марс в РАКЕ\r\n");
+    fs::permissions(path, fs::perms::none);
+    {
+        const OrdinaryRights rights;
+        if (rights.hold()) {
+            window.print();
+            EXPECT_EQ(asked, 1);
+            EXPECT_EQ(window.status().toStdString(),
+                      "Отчет не напечатан: файл «" + name + "» не прочитан (нет прав на чтение).");
+        }
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     delete_while_asked = false;
     window.print();
     EXPECT_EQ(window.status().toStdString(), "Сохранено в файл «" + pdf.string() + "».");
