@@ -17,8 +17,8 @@ std::optional<std::string> cause(int error_number, bool writing) {
         case EROFS: return "диск доступен только для чтения";
         case EFBIG: return "файл больше, чем позволяет система";
         case ENAMETOOLONG: return "имя файла длиннее, чем позволяет система";
-        case ENOENT:
-        case ENOTDIR: return "папка не найдена";
+        case ENOENT: return "папка не найдена";
+        case ENOTDIR: return "на месте папки находится файл";
         case EISDIR: return "на месте файла находится папка";
         case ELOOP: return "символические ссылки в пути к файлу ведут по кругу";
         default: return std::nullopt;

@@ -23,11 +23,9 @@ inline constexpr const char* kDatabaseDamaged = "файл базы повреж�
 // `writing` tells a missing right to write from a missing right to read. A
 // missing file and a missing folder share one error number, worded here as a
 // missing folder: a caller that knows the file is missing words that itself.
+// A file standing where the path needs a folder has an error number of its
+// own, worded so wherever it is met.
 std::optional<std::string> cause(int error_number, bool writing = true);
-
-// The cause when a folder cannot be made or entered because a file of its name
-// stands in its place.
-inline constexpr const char* kFileInFoldersPlace = "на месте папки находится файл";
 
 // The cause of the error number met on `file`, as cause() words it, but for a
 // missing file in a folder that is there: "файл не найден".

@@ -1,14 +1,86 @@
 #include "desktop/print_dialog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMetaObject>
 #include <QPageLayout>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QString>
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <string>
 
+#include "common/error_words.h"
+#include "desktop/message_box.h"
 #include "desktop/window_place.h"
+
+namespace {
+
+// Why no file can be written under `name`, in words; nothing where one can.
+// Looked at as Qt's dialog looks at it, by opening the file to write at its
+// end, and a file made so is removed again.
+std::optional<std::string> why_no_file(const QString& name) {
+    const QByteArray path = QFile::encodeName(name);
+    int error = EISDIR;
+    struct stat seen;
+    if (::stat(path.constData(), &seen) != 0 || !S_ISDIR(seen.st_mode)) {
+        int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const bool made = fd >= 0;
+        if (!made && errno == EEXIST) fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            if (made) ::unlink(path.constData());
+            return std::nullopt;
+        }
+        error = errno ? errno : EIO;
+    }
+    return error_words::cause_or_log(error, "Печать в файл «" + name.toStdString() + "» невозможна");
+}
+
+// Qt's dialog refuses a file it cannot write with words of its own, the same
+// whatever the cause (a name longer than the system allows is "not
+// writable"), in a box as wide as the name. The file box the dialog shows
+// is found by the name it opens with, and at «Печать», before Qt looks at
+// that name, a name no file can have is refused here, its cause said in a
+// message fitted as the program's others are; the dialog stays open. Where
+// the box is not found, Qt's own check speaks as before.
+void say_why_no_file(QPrintDialog& dialog, const QString& file) {
+    QLineEdit* file_box = nullptr;
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>())
+        if (!file.isEmpty() && box->text() == file) file_box = box;
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    if (!file_box || !buttons) return;
+    // The button box tells of the press before it tells the dialog to accept.
+    QObject::connect(buttons, &QDialogButtonBox::clicked, &dialog,
+                     [&dialog, buttons, box = QPointer<QLineEdit>(file_box)](QAbstractButton* button) {
+                         if (buttons->buttonRole(button) != QDialogButtonBox::AcceptRole || !box || !box->isEnabled())
+                             return;
+                         const QString name = box->text();
+                         const std::optional<std::string> why = why_no_file(name);
+                         if (!why) return;
+                         // Said while the press is handled, where Qt would say its own;
+                         // the press then goes no further: Qt neither checks nor accepts.
+                         buttons->blockSignals(true);
+                         show_message(&dialog, QMessageBox::Warning, dialog.windowTitle(),
+                                      QStringLiteral("Печать в файл «%1» невозможна: %2.\nВыберите другое имя файла.")
+                                          .arg(name, QString::fromStdString(*why)));
+                         QMetaObject::invokeMethod(
+                             buttons, [buttons] { buttons->blockSignals(false); }, Qt::QueuedConnection);
+                     });
+}
+
+}  // namespace
 
 QMarginsF margins_within_printable(const QMarginsF& margins, const QMarginsF& printable) {
     return {std::max(margins.left(), printable.left()), std::max(margins.top(), printable.top()),
@@ -28,6 +100,7 @@ bool run_print_dialog(QPrinter& printer, QWidget* parent, int pages) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
     }
+    say_why_no_file(dialog, printer.outputFileName());
     dialog.setMinMax(1, std::max(1, pages));
     // A range of pages is no choice for a single page (the picture).
     if (pages <= 1) dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

@@ -48,8 +48,6 @@ std::string folder_of(const std::filesystem::path& path, PathKind kind) {
 // number; the user is told which of the two is gone.
 std::string cause_at(const std::filesystem::path& path, PathKind kind, ReportFileError::Action action,
                      int error_number) {
-    // A file of that name in the staging folder's place.
-    if (error_number == ENOTDIR && kind == PathKind::Staging) return error_words::kFileInFoldersPlace;
     const bool writing = action != ReportFileError::Action::Read;
     if (kind == PathKind::File)
         if (std::optional<std::string> words = error_words::file_cause(error_number, path, writing)) return *words;

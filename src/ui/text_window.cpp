@@ -67,6 +67,10 @@ bool reads_as_table(const QString& text) {
 // The size of a report window's text area when it opens.
 constexpr QSize kReportSize(800, 600);
 
+// What is not done when the report's file is gone.
+const QString kNotPrinted = QStringLiteral("Отчет не напечатан");
+const QString kNotSaved = QStringLiteral("Копия не сохранена");
+
 // Why a print stopped.
 const QString kNoNewPage = QStringLiteral("не удалось перейти к следующей странице");
 const QString kPrinterError = QStringLiteral("принтер сообщил об ошибке");
@@ -137,13 +141,14 @@ private:
 
 }  // namespace
 
-QString print_status(PrintEnd end, const QString& report, const QString& detail) {
+QString print_status(PrintEnd end, const QString& report, const QString& detail, const QString& file) {
     switch (end) {
         case PrintEnd::SentToPrinter: return printed_words(false, detail);
         case PrintEnd::SavedToFile: return printed_words(true, detail);
         case PrintEnd::NotStarted: return QStringLiteral("Не удалось напечатать «%1»: %2.").arg(report, detail);
         case PrintEnd::NoNewPage: return QStringLiteral("Печать «%1» прервана: %2.").arg(report, kNoNewPage);
         case PrintEnd::PrinterError: return QStringLiteral("Печать «%1» прервана: %2.").arg(report, kPrinterError);
+        case PrintEnd::FileNotWritten: return not_written_words(QStringLiteral("«%1»").arg(report), file, detail);
     }
     return {};
 }
@@ -259,10 +264,10 @@ void TextWindow::read_changed_files() {
         if (auto* shown = qobject_cast<TextWindow*>(w)) shown->read_file_if_changed();
 }
 
-void TextWindow::read_file_if_changed() {
-    const FileBytes file = read_whole_file(path_.toStdString());
+FileBytes TextWindow::read_file_if_changed() {
+    FileBytes file = read_whole_file(path_.toStdString());
     if (file.read && loaded_ && std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())) == file.bytes)
-        return;
+        return file;
     QScrollBar* down = view_->verticalScrollBar();
     QScrollBar* across = view_->horizontalScrollBar();
     const int top = down->value(), left = across->value();
@@ -273,6 +278,21 @@ void TextWindow::read_file_if_changed() {
     view_->setTextCursor(at);
     down->setValue(top);
     across->setValue(left);
+    return file;
+}
+
+QString TextWindow::file_gone(const QString& not_done) {
+    const FileBytes file = read_file_if_changed();
+    if (file.read) return {};
+    const QString reason = file.missing ? QStringLiteral("файла «%1» больше нет").arg(path_)
+                                        : QStringLiteral("файл «%1» не прочитан (%2)")
+                                              .arg(path_, QString::fromStdString(file.problem));
+    // A report is made by a calculation alone: run again, it is there again.
+    set_status(file.missing
+                   ? QStringLiteral("%1: %2. Чтобы получить отчет снова, выполните расчет еще раз.").arg(not_done, reason)
+                   : QStringLiteral("%1: %2.").arg(not_done, reason),
+               path_);
+    return reason;
 }
 
 TextWindow* TextWindow::window_showing(const QString& path) {
@@ -342,7 +362,10 @@ bool TextWindow::save_copy(const QString& target, QString* error) {
         set_status(QStringLiteral("Не удалось сохранить «%1»: %2.").arg(target, reason), target);
         return false;
     };
-    if (!loaded_) return fail(QStringLiteral("файл не был прочитан"));
+    if (const QString gone = file_gone(kNotSaved); !gone.isEmpty()) {
+        if (error) *error = gone;
+        return false;
+    }
     const std::string problem =
         write_whole_file(target.toStdString(), std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())));
     if (!problem.empty()) return fail(QString::fromStdString(problem));
@@ -353,7 +376,7 @@ bool TextWindow::save_copy(const QString& target, QString* error) {
 }
 
 void TextWindow::save_as() {
-    if (!loaded_) return;
+    if (!file_gone(kNotSaved).isEmpty()) return;
     // Qt's own dialog, in Russian whatever the system's language (desktop/qt_russian.h).
     QFileDialog dialog(this, QStringLiteral("Сохранить копию"), path_,
                        QStringLiteral("Текст (*.doc *.txt);;Все файлы (*)"));
@@ -371,10 +394,13 @@ bool TextWindow::print_to(QPrinter& printer, QString* error) {
     const QString name = windowTitle();
     auto fail = [&](const QString& reason, PrintEnd end = PrintEnd::NotStarted, const QString& path = {}) {
         if (error) *error = reason;
-        set_status(print_status(end, name, reason), path);
+        set_status(print_status(end, name, reason, path), path);
         return false;
     };
-    if (!loaded_) return fail(QStringLiteral("файл не был прочитан"));
+    if (const QString gone = file_gone(kNotPrinted); !gone.isEmpty()) {
+        if (error) *error = gone;
+        return false;
+    }
     printer.setDocName(name);
     const QFont font = view_->font();
     const ReportPages pages(text(), font, printer);
@@ -382,20 +408,22 @@ bool TextWindow::print_to(QPrinter& printer, QString* error) {
     const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
     const QString where = to_file ? printer.outputFileName() : printer.printerName();
     const auto draw = [&](QPainter& painter, int number) { pages.draw(painter, number, name, font); };
-    switch (print_pages(printer, pages.count(), draw)) {
+    const PrintJobResult printed = print_pages(printer, pages.count(), draw);
+    switch (printed.end) {
         case PrintJobEnd::Printed: break;
         case PrintJobEnd::NoPageChosen:
             return fail(QStringLiteral("в отчете нет выбранных страниц (страниц в нем: %1)").arg(pages.count()));
         case PrintJobEnd::NotStarted: return fail(why_not_started(printer), PrintEnd::NotStarted, where);
         case PrintJobEnd::NoNewPage: return fail(kNoNewPage, PrintEnd::NoNewPage);
         case PrintJobEnd::PrinterError: return fail(kPrinterError, PrintEnd::PrinterError);
+        case PrintJobEnd::FileNotWritten: return fail(printed.cause, PrintEnd::FileNotWritten, where);
     }
     set_status(print_status(to_file ? PrintEnd::SavedToFile : PrintEnd::SentToPrinter, name, where), where);
     return true;
 }
 
 void TextWindow::print() {
-    if (!loaded_) return;
+    if (!file_gone(kNotPrinted).isEmpty()) return;
     // «Печать в файл» offers the report's name as a PDF beside the report.
     const QFileInfo report(path_);
     const QString offered = report.absoluteDir().filePath(report.completeBaseName() + QStringLiteral(".pdf"));

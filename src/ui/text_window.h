@@ -11,9 +11,10 @@
 // the window it is opened from rather than over the main window or another
 // report. Esc and Ctrl+W close it, as its title bar does.
 // It shows what its file holds: a calculation that rewrites or deletes the
-// file while the window is open has it read anew (read_changed_files), so
+// file while the window is open has it read anew (read_changed_files), and
+// the window reads it again before it prints or saves it (file_gone), so
 // that what is shown, printed and saved is never an older report under the
-// new one's name.
+// new one's name, nor a report whose file is gone.
 #pragma once
 
 #include <QByteArray>
@@ -35,15 +36,16 @@ class QPushButton;
 
 // How a print of a report ended, for the window's status line.
 enum class PrintEnd {
-    SentToPrinter,  // detail: the printer's name
-    SavedToFile,    // detail: the file
-    NotStarted,     // detail: why nothing was printed
-    NoNewPage,      // a page after the first could not be started
-    PrinterError,   // the printer reported an error
+    SentToPrinter,   // detail: the printer's name
+    SavedToFile,     // detail: the file
+    NotStarted,      // detail: why nothing was printed
+    NoNewPage,       // a page after the first could not be started
+    PrinterError,    // the printer reported an error
+    FileNotWritten,  // detail: why the PDF file `file` could not be written
 };
 
 // The status line's sentence on how printing the report named `report` ended.
-QString print_status(PrintEnd end, const QString& report, const QString& detail = {});
+QString print_status(PrintEnd end, const QString& report, const QString& detail = {}, const QString& file = {});
 
 class TextWindow : public QWidget {
     Q_OBJECT
@@ -84,16 +86,18 @@ public:
     // the text when needed; selects it and scrolls it into view. False, with
     // "не найдено" in the status line, when the text does not occur.
     bool find(const QString& what, bool backward = false);
-    // Writes the file's bytes as they were read (Windows-1251, CR LF) to target;
-    // a window that shows target then shows the copy (read_changed_files).
-    // False, with the reason in *error, when the copy cannot be written.
+    // Writes the file's bytes (Windows-1251, CR LF) to target, as the file
+    // holds them now (file_gone); a window that shows target then shows the
+    // copy (read_changed_files). False, with the reason in *error, when the
+    // file is gone or the copy cannot be written.
     bool save_copy(const QString& target, QString* error = nullptr);
     // Prints the text on the printer in the window's font, within the page's
     // margins, wrapped to the page's width (a table's row too: nothing is cut
     // off), each page headed by the report's name and footed by its number;
     // only the pages chosen, where a range is, in the copies chosen
-    // (print_pages). False, with the reason in *error, when the printer or
-    // the file cannot take it.
+    // (print_pages); the text as the file holds it now (file_gone). False,
+    // with the reason in *error, when the file is gone or the printer or the
+    // PDF file cannot take it.
     bool print_to(QPrinter& printer, QString* error = nullptr);
     // The window's one printer, which «Печать...» asks for.
     WindowPrinter& printer() { return printer_; }
@@ -105,11 +109,13 @@ public slots:
     void find_next();
     void find_previous();
     void focus_find_box();
-    // Asks for a file name and saves the copy there.
+    // Asks for a file name and saves the copy there; where the file is gone,
+    // says so instead of asking (file_gone).
     void save_as();
     // Asks for the printer (or a PDF file, beside the report) with the
     // system's print dialog and prints there; the dialog comes back with
-    // what was chosen last in this window.
+    // what was chosen last in this window. Where the file is gone, says so
+    // instead of asking (file_gone).
     void print();
 
 private:
@@ -122,8 +128,14 @@ private:
     void show_file(const FileBytes& file);
     // Reads the file and shows it where it differs from what is shown,
     // keeping the lines in view and the cursor (a match found) where the
-    // text still reaches.
-    void read_file_if_changed();
+    // text still reaches; what was read.
+    FileBytes read_file_if_changed();
+    // Looks at the file before its text is printed or saved: the file read
+    // anew where it changed, so that the text printed or saved is the
+    // file's. Where it is gone or cannot be read, the window shows no old
+    // text and says that `not_done` ("Отчет не напечатан") and why, and the
+    // reason comes back; "" where the file is there.
+    QString file_gone(const QString& not_done);
     // The next or previous match of the find box's text; an empty box takes the focus.
     void find_from_box(bool backward);
     // Shows the message, whose part `path` (a file, a printer, a text

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <system_error>
 #include <unordered_map>
@@ -116,13 +115,7 @@ PictureResult save_screen_bmp(const Surface& picture_surface, const std::string&
     std::filesystem::create_directories(dir, ec);
     if (ec) {
         const std::string what = "Не удалось создать папку «" + utf8(dir) + "» для рисунка";
-        // A file of the folder's name stands in its way.
-        std::error_code looked;
-        const bool file_in_place = ec.value() == ENOTDIR && std::filesystem::exists(dir, looked);
-        return failed(what + ": " +
-                      (file_in_place ? std::string(error_words::kFileInFoldersPlace)
-                                     : error_words::cause_or_log(ec.value(), what)) +
-                      ".");
+        return failed(what + ": " + error_words::cause_or_log(ec.value(), what) + ".");
     }
     if (replace && std::filesystem::exists(file, ec) && !std::filesystem::is_directory(file, ec) && !replace(file))
         return {};
@@ -167,7 +160,9 @@ QImage picture_on_paper(const QImage& picture) {
 
 PictureResult print_picture(const Surface& picture_surface, QPrinter& printer) {
     if (!picture_surface.valid()) return failed("Нет рисунка для печати.");
-    const QImage paper = picture_on_paper(picture_surface.image());
+    QImage paper = picture_on_paper(picture_surface.image());
+    // Grey on paper where the print dialog says so, to a printer or a PDF alike.
+    if (printer.colorMode() == QPrinter::GrayScale) paper = paper.convertToFormat(QImage::Format_Grayscale8);
     const QRectF at = picture_print_rect(printer.pageRect(QPrinter::DevicePixel).size(), paper.size());
     const auto draw = [&](QPainter& painter, int) {
         // A PDF would otherwise keep the picture as a JPEG, whose blur fades
@@ -175,16 +170,17 @@ PictureResult print_picture(const Surface& picture_surface, QPrinter& printer) {
         painter.setRenderHint(QPainter::LosslessImageRendering);
         painter.drawImage(at, paper);
     };
-    switch (print_pages(printer, 1, draw)) {
-        case PrintJobEnd::Printed: {
-            const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
-            const QString where = to_file ? printer.outputFileName() : printer.printerName();
-            return {true, {}, printed_words(to_file, where).toStdString(), where.toStdString()};
-        }
+    const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
+    const QString where = to_file ? printer.outputFileName() : printer.printerName();
+    const PrintJobResult printed = print_pages(printer, 1, draw);
+    switch (printed.end) {
+        case PrintJobEnd::Printed: return {true, {}, printed_words(to_file, where).toStdString(), where.toStdString()};
         case PrintJobEnd::NoPageChosen: return failed("Рисунок не напечатан: он занимает одну страницу, а выбраны другие.");
         case PrintJobEnd::NotStarted: return failed("Рисунок не напечатан: " + why_not_started(printer).toStdString() + ".");
         case PrintJobEnd::NoNewPage: return failed("Печать рисунка прервана: не удалось перейти к следующей странице.");
         case PrintJobEnd::PrinterError: return failed("Не удалось завершить печать рисунка.");
+        case PrintJobEnd::FileNotWritten:
+            return failed(not_written_words(QStringLiteral("рисунок"), where, printed.cause).toStdString());
     }
     return failed("Не удалось завершить печать рисунка.");
 }

@@ -54,9 +54,10 @@ QString replace_question(const std::filesystem::path& file);
 // page's margins (a report's, or the printer's printable area where that is
 // larger), its proportions kept (a wheel stays round), centred between them,
 // in the colours it has on paper (picture_on_paper), every pixel kept as it
-// is (no lossy compression blurs a dotted line), in the copies chosen, and
-// ends the job (print_pages: a range chosen past its one page prints
-// nothing, and a printer that fails says so).
+// is (no lossy compression blurs a dotted line), in grey where the printer
+// is set so, in the copies chosen, and ends the job (print_pages: a range
+// chosen past its one page prints nothing, a printer that fails says so, and
+// a PDF file is written whole or not at all, an earlier one kept).
 PictureResult print_picture(const Surface& picture_surface, QPrinter& printer);
 
 // Where print_picture puts a picture of the given size in a page's room within

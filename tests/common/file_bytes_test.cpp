@@ -56,6 +56,7 @@ TEST(FileBytes, WritesThroughAFileAsideAndSaysWhyNot) {
     } cases[] = {
         {folder.path() / "no such folder" / "copy.doc", "папка не найдена", ENOENT},
         {folder.path() / "folder.doc", "на месте файла находится папка", EISDIR},
+        {folder.path() / "copy.doc" / "copy.doc", "на месте папки находится файл", ENOTDIR},
     };
     for (const auto& c : cases) {
         const std::string problem = write_whole_file(c.target, "bytes");

@@ -35,6 +35,9 @@
 #include "common/text.h"
 #include "desktop/keyboard_order.h"
 #include "desktop/path_line.h"
+#include "desktop/print_job.h"
+#include "support/file_size_limit.h"
+#include "support/ordinary_rights.h"
 #include "support/pdf_reading.h"
 #include "support/printer_double.h"
 #include "support/system_printer.h"
@@ -599,7 +602,7 @@ TEST_F(TextWindowTest, PrintingOnlyWhatIsAskedAndSayingWhyNot) {
         QString error;
         EXPECT_FALSE(window.print_to(printer, &error));
         EXPECT_EQ(window.status().toStdString(),
-                  "Не удалось напечатать «fo.txt»: файл «" + bad.string() + "» не открывается для записи.");
+                  "Не удалось напечатать «fo.txt» в файл «" + bad.string() + "»: папка не найдена.");
         EXPECT_FALSE(fs::exists(bad));
     }
     {
@@ -609,6 +612,52 @@ TEST_F(TextWindowTest, PrintingOnlyWhatIsAskedAndSayingWhyNot) {
         EXPECT_FALSE(missing.print_to(printer));
         EXPECT_FALSE(fs::exists(dir() / "absent.pdf"));
     }
+}
+
+// A PDF is put in place whole or not at all: on a disk that fills up, the
+// print says why in words and leaves the file that stood there as it was
+// (or none where there was none), nothing beside it; the same print with
+// room goes through. What it wrote is a whole PDF, and the same bytes cut
+// short anywhere, or followed by an end of their own, are not.
+TEST_F(TextWindowTest, APdfThatCannotBeWrittenWholeIsNotToldAsSaved) {
+    TextWindow window(QString::fromStdString(write_report("0prognoz.doc", long_report(150)).string()));
+    const fs::path pdf = dir() / "отчет.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    const std::string said = "Не удалось напечатать «0prognoz.doc» в файл «" + pdf.string() +
+                             "»: файл больше, чем позволяет система.";
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "over an earlier file" : "a new file");
+        if (earlier) write_report("отчет.pdf", "the earlier file");
+        bool printed = true;
+        QString error;
+        {
+            const FileSizeLimit full_disk(4096);
+            printed = window.print_to(printer, &error);
+        }
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(error.toStdString(), "файл больше, чем позволяет система");
+        EXPECT_EQ(window.status().toStdString(), said);
+        EXPECT_EQ(fs::exists(pdf), earlier);
+        if (earlier) {
+            EXPECT_EQ(read_bytes(pdf), "the earlier file");
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir()), fs::directory_iterator{}), earlier ? 2 : 1)
+            << "nothing left beside the report";
+    }
+    ASSERT_TRUE(window.print_to(printer));
+    EXPECT_EQ(window.status().toStdString(), "Сохранено в файл «" + pdf.string() + "».");
+    const std::vector<pdf_reading::Page> pages = pdf_reading::pages(pdf);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_TRUE(pages.back().text().endsWith(QStringLiteral("Страница %1 из %1").arg(pages.size())));
+
+    const std::string whole = read_bytes(pdf);
+    EXPECT_TRUE(pdf_is_whole(whole));
+    for (const std::size_t cut : {std::size_t{4096}, whole.size() / 2, whole.size() - 40, whole.size() - 7})
+        EXPECT_FALSE(pdf_is_whole(whole.substr(0, cut))) << "cut at " << cut << " of " << whole.size();
+    EXPECT_FALSE(pdf_is_whole(whole.substr(0, 4096) + "\nstartxref\n9\n%%EOF\n")) << "an end without its table";
+    EXPECT_FALSE(pdf_is_whole(""));
 }
 
 namespace {
@@ -871,6 +920,77 @@ TEST_F(TextWindowTest, AReportRewrittenIsReadAnewWhereTheReaderWas) {
     EXPECT_EQ(window.status(), name);
 }
 
+// A report deleted while its window is open is neither printed nor saved:
+// «Печать...» and «Сохранить как...» look at the file first, ask nothing,
+// show no old text and say so, and so does a print or a copy whose file went
+// while its dialog was open. Written again, the report prints as it now is.
+TEST_F(TextWindowTest, AReportDeletedUnderItsWindowIsNeitherPrintedNorSaved) {
+    const fs::path path = write_report("0prognoz.doc", long_report(150));
+    const std::string name = path.string();
+    TextWindow window(QString::fromStdString(name));
+    window.show();
+    ASSERT_TRUE(window_on_screen(&window));
+    const fs::path pdf = dir() / "0prognoz.pdf", copy = dir() / "копия.doc";
+    int asked = 0;
+    bool delete_while_asked = false;
+    window.printer().set_dialog([&](QPrinter& printer, QWidget*, int) {
+        ++asked;
+        if (delete_while_asked) fs::remove(path);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    const std::string gone = "файла «" + name + "» больше нет. Чтобы получить отчет снова, выполните расчет еще раз.";
+
+    fs::remove(path);
+    window.print();
+    EXPECT_EQ(asked, 0) << "no printer asked for";
+    EXPECT_EQ(window.status().toStdString(), "Отчет не напечатан: " + gone);
+    EXPECT_TRUE(window.text().isEmpty()) << "no old text";
+    {
+        bool file_dialog = false;
+        const DialogAnswers<QFileDialog> answers([&](QFileDialog* dialog) {
+            file_dialog = true;
+            dialog->reject();
+        });
+        window.save_as();
+        EXPECT_FALSE(file_dialog) << "no name asked for";
+    }
+    EXPECT_EQ(window.status().toStdString(), "Копия не сохранена: " + gone);
+    QString error;
+    EXPECT_FALSE(window.save_copy(QString::fromStdString(copy.string()), &error));
+    EXPECT_EQ(error.toStdString(), "файла «" + name + "» больше нет");
+    EXPECT_EQ(window.status().toStdString(), "Копия не сохранена: " + gone);
+
+    write_report("0prognoz.doc", long_report(150));
+    delete_while_asked = true;
+    window.print();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(window.status().toStdString(), "Отчет не напечатан: " + gone);
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_FALSE(fs::exists(copy));
+
+    // A file there that cannot be read is not printed either, and says why.
+    write_report("0prognoz.doc", "Марс в РАКЕ\r\n");
+    fs::permissions(path, fs::perms::none);
+    {
+        const OrdinaryRights rights;
+        if (rights.hold()) {
+            window.print();
+            EXPECT_EQ(asked, 1);
+            EXPECT_EQ(window.status().toStdString(),
+                      "Отчет не напечатан: файл «" + name + "» не прочитан (нет прав на чтение).");
+        }
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    delete_while_asked = false;
+    window.print();
+    EXPECT_EQ(window.status().toStdString(), "Сохранено в файл «" + pdf.string() + "».");
+    const std::vector<pdf_reading::Page> pages = pdf_reading::pages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0].text().contains(QStringLiteral("Марс в РАКЕ"))) << pages[0].text().toStdString();
+}
+
 // What the status line says when a print ends: where the report went, or why
 // it stopped, in the report's own name.
 TEST(PrintStatus, SaysWhereTheReportWentOrWhyItStopped) {
@@ -891,4 +1011,8 @@ TEST(PrintStatus, SaysWhereTheReportWentOrWhyItStopped) {
     EXPECT_EQ(print_status(PrintEnd::SavedToFile, QStringLiteral("fo.txt"), QStringLiteral("/tmp/%1 и %2.pdf")).toStdString(),
               "Сохранено в файл «/tmp/%1 и %2.pdf».")
         << "a name is taken as it stands";
+    EXPECT_EQ(print_status(PrintEnd::FileNotWritten, QStringLiteral("fo.txt"), QStringLiteral("на диске нет свободного места"),
+                           QStringLiteral("/home/ivan/fo.pdf"))
+                  .toStdString(),
+              "Не удалось напечатать «fo.txt» в файл «/home/ivan/fo.pdf»: на диске нет свободного места.");
 }

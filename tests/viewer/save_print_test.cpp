@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRect>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +21,12 @@
 #include "drawing/draw_test_support.h"
 #include "drawing/render_frames.h"
 #include "drawing/viewer_settings.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_reading.h"
 #include "support/printer_double.h"
 #include "support/system_printer.h"
 #include "support/temp_folder.h"
+#include "support/window_events.h"
 #include "viewer/render_window.h"
 #include "viewer/save_print.h"
 #include "viewer/viewer_reference_chart.h"
@@ -93,6 +98,11 @@ TEST_F(PictureFiles, FailuresAreReportedNotThrown) {
     EXPECT_FALSE(blocked.ok);
     EXPECT_EQ(blocked.message, "Не удалось создать папку «" + fs::absolute(dir_ / "TR").string() +
                                    "» для рисунка: на месте папки находится файл.");
+    // A file stands where a folder above the picture's folder should be.
+    std::ofstream(dir_ / "work") << "x";
+    const PictureResult above = save_screen_bmp(picture(16, 8, 0), "1\\Иван1980315", dir_ / "work");
+    EXPECT_EQ(above.message, "Не удалось создать папку «" + fs::absolute(dir_ / "work" / "1").string() +
+                                 "» для рисунка: на месте папки находится файл.");
 
     const Surface none;
     EXPECT_FALSE(save_screen_bmp(none, "1/x", dir_).ok);
@@ -241,8 +251,9 @@ TEST_F(PictureFiles, APictureOnADarkGroundPrintsAsItIs) {
     EXPECT_EQ(picture_on_paper(s.image()), s.image().convertToFormat(QImage::Format_RGB32));
 }
 
-// Printing a picture the window has not drawn, or on a file that cannot be
-// written, says so.
+// Printing a picture the window has not drawn, or into a PDF file that
+// cannot be written whole (its folder missing, the disk full), says so and
+// why; a file that stood there is kept, and nothing is left beside it.
 TEST_F(PictureFiles, APrintThatCannotBeMadeSaysSo) {
     const Surface none;
     QPrinter unused(QPrinter::HighResolution);
@@ -257,7 +268,45 @@ TEST_F(PictureFiles, APrintThatCannotBeMadeSaysSo) {
     nowhere.setOutputFileName(QString::fromStdString(no_folder.string()));
     const PictureResult r = print_picture(picture(32, 16, 0), nowhere);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "Рисунок не напечатан: файл «" + no_folder.string() + "» не открывается для записи.");
+    EXPECT_EQ(r.message, "Не удалось напечатать рисунок в файл «" + no_folder.string() + "»: папка не найдена.");
+
+    const fs::path pdf = dir_ / "x.pdf";
+    std::ofstream(pdf) << "earlier";
+    QPrinter full(QPrinter::HighResolution);
+    full.setOutputFormat(QPrinter::PdfFormat);
+    full.setOutputFileName(QString::fromStdString(pdf.string()));
+    PictureResult on_full_disk;
+    {
+        const FileSizeLimit limit(1024);
+        on_full_disk = print_picture(picture(320, 200, 0), full);
+    }
+    EXPECT_FALSE(on_full_disk.ok);
+    EXPECT_EQ(on_full_disk.message,
+              "Не удалось напечатать рисунок в файл «" + pdf.string() + "»: файл больше, чем позволяет система.");
+    std::ifstream kept(pdf, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "earlier");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1) << "only x.pdf";
+    ASSERT_TRUE(print_picture(picture(320, 200, 0), full).ok);
+    EXPECT_GT(fs::file_size(pdf), 1024u) << "the picture's PDF outgrows the full disk";
+}
+
+// Grey chosen in the print dialog prints the picture in grey, into a PDF too.
+TEST_F(PictureFiles, GreyChosenPrintsThePictureInGrey) {
+    const fs::path pdf = dir_ / "grey.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    printer.setColorMode(QPrinter::GrayScale);
+    ASSERT_TRUE(print_picture(picture(64, 32, 0xC02040), printer).ok);
+    const QImage printed = pdf_reading::first_image(pdf).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(printed.size(), QSize(64, 32));
+    int coloured = 0;
+    for (int y = 0; y < printed.height(); ++y)
+        for (int x = 0; x < printed.width(); ++x) {
+            const QRgb c = printed.pixel(x, y);
+            coloured += qRed(c) != qGreen(c) || qGreen(c) != qBlue(c);
+        }
+    EXPECT_EQ(coloured, 0);
 }
 
 // The picture in the copies chosen, each on a page of its own, read back from
@@ -325,6 +374,36 @@ TEST_F(PictureFiles, ThePrintDialogOffersNoRangeForThePicture) {
     EXPECT_EQ(offered.first, 1);
     EXPECT_EQ(offered.last, 1);
     EXPECT_FALSE(offered.range);
+}
+
+// P of a person whose name is 300 letters long offers a PDF whose name is
+// longer than the system allows. Enter in the print dialog says so itself,
+// in a message fitted to the screen, before Qt's own refusal (which would
+// call the file "not writable"); the dialog stays open for another name, and
+// nothing is written.
+TEST_F(PictureFiles, AFileNameTooLongIsRefusedWithItsCause) {
+    std::string person;
+    for (int i = 0; i < 75; ++i) person += "Иван";
+    const std::string name = "1/" + person + "1980315";
+    const fs::path offered = print_file_proposed(name, dir_);
+    WindowPrinter printer;
+    QString said;
+    bool still_open = false;
+    answer_dialog<QPrintDialog>(
+        [&] { EXPECT_TRUE(print_screen(picture(32, 16, 0), name, printer, dir_).ok) << "cancelled: nothing to report"; },
+        [&](QPrintDialog* dialog) {
+            answer_dialog<QMessageBox>([&] { QTest::keyClick(dialog, Qt::Key_Return); },
+                                       [&](QMessageBox* box) {
+                                           said = box->detailedText().isEmpty() ? box->text() : box->detailedText();
+                                           box->accept();
+                                       });
+            still_open = dialog->isVisible();
+            dialog->reject();
+        });
+    EXPECT_EQ(said.toStdString(), "Печать в файл «" + offered.string() +
+                                      "» невозможна: имя файла длиннее, чем позволяет система.\nВыберите другое имя файла.");
+    EXPECT_TRUE(still_open);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 0);
 }
 
 // P offers «Печать в файл» as the picture's name in the working folder (Qt's
