@@ -9,6 +9,7 @@
 #include "bench_support.h"
 #include "core/session.h"
 #include "runs/forecast_driver.h"
+#include "forecast/forecast_period.h"
 #include "forecast/progressions/progressed_conjunctions.h"
 #include "forecast/progressions/secondary_progression.h"
 #include "forecast/solar_return/solar_return_texts.h"
@@ -96,7 +97,8 @@ void BM_ForecastByDays(benchmark::State& state) {
 BENCHMARK(BM_ForecastByDays)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
 
 // What a day of the forecast by days spends on the progressions: the progressed
-// chart with its conjunctions, and the conjunctions once more on the day's date.
+// chart of the day, the progression stage, which reads it, and the conjunctions
+// on the day's date.
 void BM_ProgressionsOfADay(benchmark::State& state) {
     BenchFolder folder;
     BenchPlatform platform;
@@ -104,7 +106,11 @@ void BM_ProgressionsOfADay(benchmark::State& state) {
     year_forecast_made(s);
     s.forecast_mode = 0;
     s.chart_state[kRunKind] = kRunKindForecast;
+    s.forecast_option_slots[1] = 12;
+    s.forecast_option_slots[2] = 12;
+    s.forecast_option_slots[3] = 2026;
     for (auto _ : state) {
+        day_progressed_chart(s);
         secondary_progression_driver(s);
         progressed_inner_planets_conjunction_texts(s);
     }

@@ -56,9 +56,9 @@ inline constexpr int kComputedDay = 53;
 inline constexpr int kAspectStrengthsDone = 54;
 // RAMC and sidereal-time base of the last house computation.
 inline constexpr int kRamc = 59;
-// progression_status_flag: the mark the rectification's candidate loop and the
-// progression stage share (empty, 0, 1, or 99 once the progressed chart of the
-// run needs no new computation).
+// progression_status_flag: the mark of the progression stage, 99 once the
+// progressed chart in hand needs no new computation (forecast/progressions/
+// secondary_progression.h says who sets it).
 inline constexpr int kProgressionStatus = 62;
 inline constexpr int kSiderealTimeBase = 63;
 // professions_given_flag: 1 once a planet's own profession list was given in a

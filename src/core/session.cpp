@@ -81,10 +81,6 @@ void Session::keep_natal_chart() {
     } else {
         natal_chart = std::make_shared<NatalChart>(*this);
     }
-    // The natal run's mark for its own progression stage is no part of the
-    // chart: a forecast computes its progressions as if the program had just
-    // started.
-    natal_chart->state.chart_state[kProgressionStatus] = Var();
 }
 
 namespace {

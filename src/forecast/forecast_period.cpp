@@ -123,15 +123,11 @@ void forecast_pass_top(Session& s) {
         if (s.work_day == 0) s.work_day = 1;
     }
     // What the day's stages read of its date is the day's own, whatever day the
-    // run started on: the age, the year of the transit chart's Chiron, and the
-    // date the progressions progress to.
+    // run started on: the age and the year of the transit chart's Chiron. (The
+    // progressions read the progressed chart of the day, day_progressed_chart.)
     const auto& day = s.forecast_option_slots;
     s.forecast.person_age_years = age_on(s, day[3], day[2]);
     s.forecast_year = day[3];
-    auto& cs = s.chart_state;
-    cs[kTargetYear] = day[3];
-    cs[kTargetMonth] = day[2];
-    cs[kTargetDay] = day[1];
 }
 
 double age_on(const Session& s, double year, double month) {
@@ -231,6 +227,12 @@ void day_progressed_chart(Session& s) {
     s.progressed_positions[1] = s.natal_positions[1];
     s.progressed_positions[2] = s.natal_positions[2];
     for (int k = 3; k <= 9; ++k) s.progressed_positions[k] = s.raw_planet_longitudes[k];
+    // The progressed chart of the day is in hand: the progression stage reads
+    // it and computes none of its own (that one takes the birth and the day at
+    // noon, and no zone), on the first day of a run as on every other, with the
+    // birth time known or not: a date's progressions are its own, whatever day
+    // the run starts on.
+    s.chart_state[kProgressionStatus] = 99;
     working_date_from_slots(s);
     restore_natal_positions(s);
 }

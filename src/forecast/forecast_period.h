@@ -25,7 +25,7 @@ void forecast_period_start(Session& s);
 // Top of a pass: the month of the transit chart, the year corrections of the year
 // forecast, and in the forecast by days the directed right ascensions, the moment
 // of the day and what the day's stages read of its date (the age, the forecast
-// year, the progressions' target date).
+// year).
 void forecast_pass_top(Session& s);
 
 // The equatorial coordinates of the natal points 1..13 and, with the arc of the
@@ -39,7 +39,9 @@ void transit_chart(Session& s);
 // The year forecast's line "Прогноз на ... год" of 0.sol.
 void forecast_year_line(Session& s);
 
-// The progressed chart of the day (forecast by days) into progressed_positions.
+// The progressed chart of the day (forecast by days) into progressed_positions,
+// at the zone of the day tab; marked in hand (kProgressionStatus), so that the
+// progression stage of the day reads it.
 void day_progressed_chart(Session& s);
 
 // The "Прогноз методом Соляра:" lines of 1.sol (year forecast, time known).

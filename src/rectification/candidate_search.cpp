@@ -39,22 +39,19 @@ struct BirthChart {
     AstroState kept;
     std::array<double, 21> ephemeris_call_mode;
     double life_event_code, forecast_mode, work_hour;
-    Var progression_status;
     explicit BirthChart(Session& session)
         : s(session),
           kept(static_cast<const AstroState&>(session)),
           ephemeris_call_mode(session.ephemeris_call_mode),
           life_event_code(session.life_event_code),
           forecast_mode(session.forecast_mode),
-          work_hour(session.work_hour),
-          progression_status(session.chart_state[kProgressionStatus]) {}
+          work_hour(session.work_hour) {}
     ~BirthChart() {
         static_cast<AstroState&>(s) = kept;
         s.ephemeris_call_mode = ephemeris_call_mode;
         s.life_event_code = life_event_code;
         s.forecast_mode = forecast_mode;
         s.work_hour = work_hour;
-        s.chart_state[kProgressionStatus] = progression_status;
     }
 };
 

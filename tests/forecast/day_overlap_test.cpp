@@ -127,4 +127,32 @@ TEST_F(DayOverlapFixture, SharedDatesGetTheSameSentencesWhateverDayARunStartsOn)
     }
 }
 
+// The progressed chart of a date is that date's own on the first day of a run
+// too, with the birth time unknown as with it known: the progressed Sun of this
+// untimed birth comes within its orb of natal Mars on 12.12.2030 and leaves it
+// after 6.5.2031, whichever day a run starts on.
+TEST_F(DayOverlapFixture, AnUntimedBirthsFirstDayReadsTheProgressedChartOfItsDate) {
+    personal_horoscope(kMoscowUnknown);
+    const struct {
+        DayRun from_the_day_before, from_the_day;
+        bool sun_on_mars;
+    } cases[] = {
+        {{"2030", "12", "10", "2"}, {"2030", "12", "11", "1"}, false},
+        {{"2030", "12", "11", "2"}, {"2030", "12", "12", "1"}, true},
+        {{"2031", "5", "5", "2"}, {"2031", "5", "6", "1"}, true},
+        {{"2031", "5", "6", "2"}, {"2031", "5", "7", "1"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(dated(c.from_the_day));
+        // Label69 holds the progressions of the last day of a run.
+        run(c.from_the_day_before);
+        const std::string within_a_run = s.form.Label69.caption;
+        run(c.from_the_day);
+        EXPECT_EQ(s.form.Label69.caption, within_a_run);
+        EXPECT_EQ(within_a_run.find("  Прогрессивное Солнце в соединении с Марсом радикса ") != std::string::npos,
+                  c.sun_on_mars)
+            << within_a_run;
+    }
+}
+
 }  // namespace

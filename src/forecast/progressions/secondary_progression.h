@@ -10,11 +10,13 @@ struct Session;
 // conjunctions; in every call it ends with the score rules of the progressed Moon,
 // Venus and Mars on the cusps, which raise candidate_score.
 //
-// chart_state 62 keeps the bookkeeping of the calls: when it is 99 the chart is
-// not computed again (the forecast by days and the rectification reuse the
-// progressed_positions of an earlier call), except in the year forecast and for
-// the flat exchange (life event 25). A call that computes the chart without going
-// on into the texts sets it to 99.
+// chart_state 62 marks a progressed chart in hand: when it is 99 the chart is
+// not computed again and the progressed_positions in hand are read, except in
+// the year forecast and for the flat exchange (life event 25). In the forecast
+// by days that is the chart of the day, which the day's pass computes at the
+// zone of the day tab and marks (day_progressed_chart). A call that computes the
+// chart without going on into the texts sets it to 99, and so do the house
+// formulas of a natal report; the natal chart the forecasts start from keeps it.
 //
 // The progressed computation borrows the natal slots of natal_positions; at
 // return they hold the natal chart again (points 1..16), and the working date
