@@ -1,7 +1,6 @@
 #include "astro/city_minutes.h"
 
 #include "astro/zone_tables.h"
-#include "common/numbers.h"
 
 bool coordinate_minutes_are_hundredths(const Var& city_id) {
     const double id = city_id.num();
@@ -29,12 +28,4 @@ double latitude_arc_minutes(double minutes, const Var& city_id) {
 
 double longitude_arc_minutes(double minutes, const Var& city_id) {
     return coordinate_minutes_are_hundredths(city_id) && minutes >= 60 ? hundredths_as_arc_minutes(minutes) : minutes;
-}
-
-double minutes_with_sign_of(std::string_view degrees_text, double fraction) {
-    return num::signed_part(num::lenient(degrees_text), fraction, num::minus_typed(degrees_text));
-}
-
-Var minutes_with_sign_of(std::string_view degrees_text, const Var& fraction) {
-    return fraction.is_number() ? Var(minutes_with_sign_of(degrees_text, fraction.num())) : fraction;
 }
