@@ -1,6 +1,7 @@
 #include "astro/city_minutes.h"
 
 #include "astro/zone_tables.h"
+#include "common/numbers.h"
 
 bool coordinate_minutes_are_hundredths(const Var& city_id) {
     const double id = city_id.num();
@@ -28,4 +29,8 @@ double latitude_arc_minutes(double minutes, const Var& city_id) {
 
 double longitude_arc_minutes(double minutes, const Var& city_id) {
     return coordinate_minutes_are_hundredths(city_id) && minutes >= 60 ? hundredths_as_arc_minutes(minutes) : minutes;
+}
+
+Var pair_signed_fraction(std::string_view degrees_text, const Var& fraction) {
+    return fraction.is_number() ? Var(num::typed_pair(degrees_text, fraction.num()).signed_part()) : fraction;
 }

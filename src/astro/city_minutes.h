@@ -3,6 +3,8 @@
 // and the forecasts decide by this one rule, so it sits below all of them.
 #pragma once
 
+#include <string_view>
+
 #include "common/var.h"
 
 // Whether the minute boxes of a place hold hundredths of a degree rather than arc
@@ -24,3 +26,8 @@ double longitude_minutes_as_degrees(double minutes, const Var& city_id);
 // the place the chart took.
 double latitude_arc_minutes(double minutes, const Var& city_id);
 double longitude_arc_minutes(double minutes, const Var& city_id);
+
+// Minutes as a fraction of a degree that may be unset (not read in this run),
+// with the sign of the pair they make with the degrees typed (num::typed_pair);
+// unset minutes stay so.
+Var pair_signed_fraction(std::string_view degrees_text, const Var& fraction);

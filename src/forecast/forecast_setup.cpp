@@ -82,11 +82,8 @@ void place_minutes(Session& s) {
     // arc; the older cities store hundredths. One rule with the natal run.
     const double divisor = coordinate_minutes_are_hundredths(city) ? 100 : 60;
     if (!(city == Var(""))) f.forecast_latitude_fraction = value(fm.Text27) / divisor;
-    // South and west: the sign typed before the degrees, "-0" too. Minutes not
-    // read in this run stay so.
-    if (f.forecast_latitude_fraction.is_number())
-        f.forecast_latitude_fraction =
-            num::typed_pair(fm.Text26.text, f.forecast_latitude_fraction.num()).signed_part();
+    // South and west: the sign typed before the degrees, "-0" too.
+    f.forecast_latitude_fraction = pair_signed_fraction(fm.Text26.text, f.forecast_latitude_fraction);
     if (!s.year_forecast()) {
         s.work_year = value(fm.TEXT68);
         s.work_month = value(fm.Text62);
