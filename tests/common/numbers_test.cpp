@@ -346,6 +346,7 @@ TEST(TypedPair, NumbersAndConvertedSixtiethsReadByTheSameRule) {
     // city row) take the sign of the degrees typed.
     EXPECT_DOUBLE_EQ(num::typed_pair("-0", 0.5).signed_part(), -0.5);
     EXPECT_DOUBLE_EQ(num::typed_pair("0", -0.5).signed_part(), -0.5);
+    EXPECT_DOUBLE_EQ(num::typed_pair("0", 0.5).signed_part(), 0.5);
     EXPECT_DOUBLE_EQ(num::typed_pair("-5", 0.5).signed_part(), -0.5);
     EXPECT_DOUBLE_EQ(num::typed_pair("5", 0.5).signed_part(), 0.5);
 }
