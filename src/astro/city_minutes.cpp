@@ -31,10 +31,6 @@ double longitude_arc_minutes(double minutes, const Var& city_id) {
     return coordinate_minutes_are_hundredths(city_id) && minutes >= 60 ? hundredths_as_arc_minutes(minutes) : minutes;
 }
 
-double minutes_with_sign_of(std::string_view degrees_text, double fraction) {
-    return num::signed_part(num::lenient(degrees_text), fraction, num::minus_typed(degrees_text));
-}
-
-Var minutes_with_sign_of(std::string_view degrees_text, const Var& fraction) {
-    return fraction.is_number() ? Var(minutes_with_sign_of(degrees_text, fraction.num())) : fraction;
+Var pair_signed_fraction(std::string_view degrees_text, const Var& fraction) {
+    return fraction.is_number() ? Var(num::typed_pair(degrees_text, fraction.num()).signed_part()) : fraction;
 }

@@ -13,7 +13,9 @@
 // database with no city picked (city id unset or 0) are always arc minutes.
 bool coordinate_minutes_are_hundredths(const Var& city_id);
 
-// The place minutes as a fraction of a degree, the sign not applied yet.
+// The place minutes as a fraction of a degree, with the minutes' own sign; the
+// side of the place is the pair's, degrees and minutes read together
+// (num::typed_pair).
 // Latitude minutes: hundredths when the city convention says so. Longitude
 // minutes: under that convention hundredths from 60 on (arc minutes below).
 double latitude_minutes_as_degrees(double minutes, const Var& city_id);
@@ -25,11 +27,7 @@ double longitude_minutes_as_degrees(double minutes, const Var& city_id);
 double latitude_arc_minutes(double minutes, const Var& city_id);
 double longitude_arc_minutes(double minutes, const Var& city_id);
 
-// The minutes as a fraction of a degree (arc minutes or hundredths) with the
-// sign of the place, by the rule of num::signed_part that every pair of boxes
-// is read by: south and west take the sign of the degrees, or the minus typed
-// before them ("-0" and 7 minutes are 0°07′ south or west); beside 0 degrees
-// typed without one the minutes keep their own.
-double minutes_with_sign_of(std::string_view degrees_text, double fraction);
-// The same for minutes that may be unset, which stay so.
-Var minutes_with_sign_of(std::string_view degrees_text, const Var& fraction);
+// Minutes as a fraction of a degree that may be unset (not read in this run),
+// with the sign of the pair they make with the degrees typed (num::typed_pair);
+// unset minutes stay so.
+Var pair_signed_fraction(std::string_view degrees_text, const Var& fraction);

@@ -74,7 +74,7 @@ std::string quoted(std::string_view text) {
 std::string range_text(double min, double max) { return "от " + num::display(min) + " до " + num::display(max); }
 
 std::string angle_text(double degrees, double minutes) {
-    return num::display(degrees) + "° " + num::part_text(degrees, minutes) + "′";
+    return num::display(degrees) + "° " + num::sixtieths_pair(degrees, minutes).part_shown() + "′";
 }
 
 std::string angle_range_text(double limit) {

@@ -198,25 +198,32 @@ bool minus_typed(std::string_view text) {
     return std::signbit(lenient(text));
 }
 
-double signed_part(double whole, double part, bool whole_minus) {
-    const double size = std::fabs(part);
-    return whole < 0 || whole_minus || (whole == 0 && part < 0) ? -size : size;
+SixtiethsPair sixtieths_pair(double whole, double part, bool whole_minus) {
+    SixtiethsPair p;
+    p.whole = whole;
+    p.part = std::fabs(part);
+    p.whole_minus = whole_minus || whole < 0;
+    // A pair of 0 and 0 has no side, whatever minus it was typed with.
+    p.negative = (p.whole_minus || (whole == 0 && part < 0)) && (whole != 0 || p.part != 0);
+    p.refused = whole > 0 && part < 0;
+    return p;
 }
 
-double signed_sixtieths(double whole, double sixtieths, bool whole_minus) {
-    return signed_part(whole, sixtieths, whole_minus) / 60;
+SixtiethsPair typed_pair(std::string_view whole_text, double part) {
+    return sixtieths_pair(lenient(whole_text), part, minus_typed(whole_text));
 }
 
-bool part_against_whole(double whole, double part) { return whole > 0 && part < 0; }
-
-double typed_sixtieths(std::string_view whole_text, std::string_view sixtieths_text) {
-    const double whole = lenient(whole_text);
-    return whole + signed_sixtieths(whole, lenient(sixtieths_text), minus_typed(whole_text));
+SixtiethsPair typed_pair(std::string_view whole_text, std::string_view part_text) {
+    return typed_pair(whole_text, lenient(part_text));
 }
 
-std::string part_text(double whole, double part, bool whole_minus) {
-    if (whole != 0) return display(std::fabs(part));
-    return display(whole_minus ? -std::fabs(part) : part);
+std::string SixtiethsPair::part_shown() const { return display(whole != 0 ? part : signed_part()); }
+
+PairTexts stored_pair_texts(std::string_view whole_text, std::string_view part_text) {
+    const SixtiethsPair p = typed_pair(whole_text, part_text);
+    if (!(p.whole == 0 && p.whole_minus)) return {std::string(whole_text), std::string(part_text)};
+    if (p.part == 0) return {display(p.whole), std::string(part_text)};
+    return {display(p.whole), display(p.signed_part())};
 }
 
 double round_half_even(double x) {

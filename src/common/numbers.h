@@ -1,6 +1,7 @@
 // Number conversions shared by every part of the program.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -45,34 +46,51 @@ std::string data_form(double x);
 // before a zone's hours: "-0" and 30 minutes are the zone -0:30.
 bool minus_typed(std::string_view text);
 
-// The part beside a whole (arc minutes beside degrees, a zone's minutes beside
-// its hours, or their fraction of the whole) signed by the one rule every box
-// pair is read by: it takes the sign of the whole part, or its own where the
-// whole is 0 (-3 h and 30 min are -3:30; 0° and -30′ are -0°30′).
-// `whole_minus`: a minus was typed before the whole part (minus_typed), which
-// makes it negative also where it is 0 ("-0" and 30 are -0:30). A minus on the
-// part beside a positive whole (part_against_whole) gets no sign of its own.
-double signed_part(double whole, double part, bool whole_minus = false);
-// The sixtieths of a whole part as a signed fraction of it, by the rule above
-// (-3 and 30 give -0.5).
-double signed_sixtieths(double whole, double sixtieths, bool whole_minus = false);
-// Whether a part carries a minus beside a positive whole ("1" and "-7"): the
-// user's minus may mean the side of the whole, the part taken off it, or
-// nothing, and no reading of the pair is sure to be the one meant. The entry
-// checks refuse such a pair before any calculation reads it.
-bool part_against_whole(double whole, double part);
-// A whole part and its sixtieths typed into two boxes (degrees and arc
-// minutes, a zone's hours and minutes) as one number, by the rule above: the
-// minus typed before the whole turns the sixtieths too ("-0" and "7" are
-// -0°07′), and beside 0 typed without one they keep their own sign ("0" and
-// "-7" are -0°07′ too).
-double typed_sixtieths(std::string_view whole_text, std::string_view sixtieths_text);
-// The part beside a whole (the minutes beside degrees) as a text shows it: it
-// carries no sign, which is the whole part's, but beside a whole part of 0,
-// where the sign is its own (0° -30′); whatever sign its box showed. Beside a
-// whole of 0 typed with a minus (`whole_minus`) the part shows that minus,
-// which the whole's 0 cannot ("-0" and 7 show as 0° -7′).
-std::string part_text(double whole, double part, bool whole_minus = false);
+// A whole part and its sixtieths (degrees and arc minutes, a zone's hours and
+// minutes) read together by the one rule every pair of boxes, every stored row
+// and every cell is read by: the sixtieths take the sign of the whole, or the
+// minus typed before a whole of 0 (minus_typed: "-0" and 7 are -0°07′, the
+// side of the place or zone), or, beside a 0 without one, their own ("0" and
+// "-7" are -0°07′ too). A minus on the sixtieths beside a positive whole ("1"
+// and "-7") is refused: it may mean the side, sixtieths taken off the whole,
+// or nothing, and no reading of the pair is sure to be the one meant; the
+// calculations and every place that stores a pair refuse it.
+struct SixtiethsPair {
+    double whole = 0;          // the whole part's number
+    double part = 0;           // the size of the sixtieths, without a sign
+    bool whole_minus = false;  // a minus typed before the whole, also before 0
+    bool negative = false;     // the side the pair reads as (south, west, west of Greenwich); none for 0 and 0
+    bool refused = false;      // a minus on the sixtieths beside a positive whole
+
+    // A size (the sixtieths, or their fraction of the whole) with the pair's sign.
+    double signed_as(double size) const { return negative ? -std::fabs(size) : std::fabs(size); }
+    // The sixtieths with the pair's sign (-3 and 30 give -30).
+    double signed_part() const { return signed_as(part); }
+    // The pair as one number of wholes ("-0" and "7" give -7/60).
+    double value() const { return whole + signed_part() / 60; }
+    // The sixtieths as a text shows them beside the whole: without a sign,
+    // which is the whole's, but beside a whole of 0, where they show the
+    // pair's side (0° -30′, also for "-0" and 30).
+    std::string part_shown() const;
+};
+// The pair of a whole and sixtieths already read as numbers (the columns of a
+// stored row), `whole_minus` where a minus stood before a whole of 0.
+SixtiethsPair sixtieths_pair(double whole, double part, bool whole_minus = false);
+// The pair of a whole box's text and the number of its sixtieths (read from
+// their box, or turned into a fraction of the whole).
+SixtiethsPair typed_pair(std::string_view whole_text, double part);
+// The pair as its two boxes' texts give it.
+SixtiethsPair typed_pair(std::string_view whole_text, std::string_view part_text);
+
+// The two texts of a pair as a stored row keeps them, as the city table keeps
+// its rows: a minus before a whole of 0 goes to the sixtieths ("-0" and "7"
+// are stored as "0" and "-7", which read back as the same pair, also where
+// the minus before a 0 is lost), or away where they are 0 too. Any other
+// pair is kept as typed.
+struct PairTexts {
+    std::string whole, part;
+};
+PairTexts stored_pair_texts(std::string_view whole_text, std::string_view part_text);
 
 // Rounding half to even (0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -0.5 -> 0, -1.5 -> -2).
 double round_half_even(double x);

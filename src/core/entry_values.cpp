@@ -43,10 +43,10 @@ void derive_year_forecast_place(Session& s) {
     // The minutes as the natal run reads those of the birth place.
     cs[kForecastLatitudeDegrees] = value(f.Text26);
     cs[kForecastLatitudeMinutes] =
-        minutes_with_sign_of(f.Text26.text, latitude_minutes_as_degrees(value(f.Text27), cs[kLastCityId]));
+        num::typed_pair(f.Text26.text, latitude_minutes_as_degrees(value(f.Text27), cs[kLastCityId])).signed_part();
     cs[kForecastLongitudeDegrees] = value(f.Text28);
     cs[kForecastLongitudeMinutes] =
-        minutes_with_sign_of(f.Text28.text, longitude_minutes_as_degrees(value(f.Text29), cs[kLastCityId]));
+        num::typed_pair(f.Text28.text, longitude_minutes_as_degrees(value(f.Text29), cs[kLastCityId])).signed_part();
     s.mainwin.forecast_latitude = value(f.Text26) + cs[kForecastLatitudeMinutes].num();
     s.mainwin.forecast_longitude = value(f.Text28) + cs[kForecastLongitudeMinutes].num();
 }

@@ -35,14 +35,15 @@ TypedBirth typed_birth(const Session& s) {
         b.minute = value(f.l_7);
     }
     b.seconds = value(f.Text3);
-    b.zone = num::typed_sixtieths(f.l_8.text, f.Text6.text);
+    b.zone = num::typed_pair(f.l_8.text, f.Text6.text).value();
     // From the boxes as they show now, not from the calculation state: this is
     // also asked between calculations («Рассчитать» with a result held, an event
     // entered), after the user may have typed over a picked city's boxes.
     const Var city = birth_place_city(s);
-    b.latitude = value(f.l_10) + minutes_with_sign_of(f.l_10.text, latitude_minutes_as_degrees(value(f.l_11), city));
+    b.latitude =
+        value(f.l_10) + num::typed_pair(f.l_10.text, latitude_minutes_as_degrees(value(f.l_11), city)).signed_part();
     b.longitude =
-        value(f.l_12) + minutes_with_sign_of(f.l_12.text, longitude_minutes_as_degrees(value(f.l_13), city));
+        value(f.l_12) + num::typed_pair(f.l_12.text, longitude_minutes_as_degrees(value(f.l_13), city)).signed_part();
     return b;
 }
 

@@ -16,7 +16,7 @@ struct TypedBirth {
     // user left in the minute box.
     bool time_known = false;
     double hour = 0, minute = 0, seconds = 0;
-    // The zone and the place as the chart reads its boxes (num::signed_part):
+    // The zone and the place as the chart reads its boxes (num::typed_pair):
     // "-0" and 30 min is the zone "0" and "-30" is, and "-0" "7" the place
     // "0" "-7" is; the minutes of a picked city of the old rows are hundredths
     // of a degree.

@@ -328,11 +328,9 @@ void astrologer_information(Session& s) {
     append_report_line(s, "14.sol", " Информация для астрологов:");
     append_report_line(s, "14.sol",
                        " Широта в Соляре " + item(cs[kForecastLatitudeDegrees]) +
-                           num::part_text(cs[kForecastLatitudeDegrees].num(), value(fm.Text27),
-                                          num::minus_typed(fm.Text26.text)) +
+                           num::typed_pair(fm.Text26.text, fm.Text27.text).part_shown() +
                            "мин. " + " Долгота в Соляре " + item(cs[kForecastLongitudeDegrees]) + " " +
-                           num::part_text(cs[kForecastLongitudeDegrees].num(), value(fm.Text29),
-                                          num::minus_typed(fm.Text28.text)) +
+                           num::typed_pair(fm.Text28.text, fm.Text29.text).part_shown() +
                            "мин. ");
     append_report_line(s, "14.sol",
                        " Время по Гринвичу " + item(num::round_half_even(cs[kForecastWholeHour].num())) + "ч. " +

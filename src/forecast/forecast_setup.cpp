@@ -83,14 +83,14 @@ void place_minutes(Session& s) {
     const double divisor = coordinate_minutes_are_hundredths(city) ? 100 : 60;
     if (!(city == Var(""))) f.forecast_latitude_fraction = value(fm.Text27) / divisor;
     // South and west: the sign typed before the degrees, "-0" too.
-    f.forecast_latitude_fraction = minutes_with_sign_of(fm.Text26.text, f.forecast_latitude_fraction);
+    f.forecast_latitude_fraction = pair_signed_fraction(fm.Text26.text, f.forecast_latitude_fraction);
     if (!s.year_forecast()) {
         s.work_year = value(fm.TEXT68);
         s.work_month = value(fm.Text62);
         s.work_day = value(fm.Text66);
         if (s.work_day == 0) s.work_day = 1;
     }
-    f.forecast_longitude_fraction = minutes_with_sign_of(fm.Text28.text, value(fm.Text29) / divisor);
+    f.forecast_longitude_fraction = num::typed_pair(fm.Text28.text, value(fm.Text29) / divisor).signed_part();
 }
 
 // The forecast place, before its latitude is held within the reach of the house
@@ -138,11 +138,11 @@ ForecastPlace forecast_place(Session& s) {
             record_day_box_from_birth(s, *day_place[k]);
         }
         day_zone_from_birth = day_box_follows_birth(s, fm.Text69);
-        latitude = num::typed_sixtieths(fm.Text80.text, fm.Text79.text);
-        longitude = num::typed_sixtieths(fm.Text78.text, fm.Text77.text);
+        latitude = num::typed_pair(fm.Text80.text, fm.Text79.text).value();
+        longitude = num::typed_pair(fm.Text78.text, fm.Text77.text).value();
     }
 
-    cs[kForecastLatitudeMinutes] = minutes_with_sign_of(fm.Text26.text, cs[kForecastLatitudeMinutes].num());
+    cs[kForecastLatitudeMinutes] = num::typed_pair(fm.Text26.text, cs[kForecastLatitudeMinutes].num()).signed_part();
     if (f.forecast_longitude_fraction < 0 && cs[kForecastLongitudeMinutes].num() > 0)
         cs[kForecastLongitudeMinutes] = -cs[kForecastLongitudeMinutes].num();
 

@@ -92,14 +92,14 @@ std::optional<std::string> zone_check(const TextBox& hours, const TextBox& minut
 }
 
 // Hours with a fraction beside minutes: «3,5» and «30» may mean 3 h 30 min or
-// 4 h, and no reading of them is sure to be the one meant.
+// 4 h, and no reading of them is sure to be the one meant. The boxes are named
+// by what they hold: a pick or a loaded person may have filled them.
 std::optional<std::string> zone_parts_check(const TextBox& hours, const TextBox& minutes, const char* tab) {
     const double h = checked_value(hours), m = checked_value(minutes);
     if (h == std::trunc(h) || m == 0) return std::nullopt;
-    return "В поле " + caption("Разница с Гринвичем", tab) + " введено " + box_check::quoted(hours.text) +
+    return "В поле " + caption("Разница с Гринвичем", tab) + " стоит " + box_check::quoted(hours.text) +
            " — часы с дробью, а в поле " + caption("Разница с Гринвичем, минуты", tab) + " — " +
-           box_check::quoted(minutes.text) +
-           ". Введите либо часы с дробью и 0 минут, либо целые часы и минуты." + kNotComputed;
+           box_check::quoted(minutes.text) + ". Введите либо часы с дробью и 0 минут, либо целые часы и минуты.";
 }
 
 // A box as a calculation reads it, and the tab it is on.
@@ -111,22 +111,29 @@ struct ReadBox {
 // A minus on the minutes beside positive degrees or hours («1» and «-7»): the
 // user may have meant the side of the place or zone (the boxes' tool tips ask
 // for a minus south and west), minutes taken off the degrees, or nothing (a
-// minus the minutes box kept from degrees typed with one before), and no
-// reading of the pair is sure to be the one meant (num::part_against_whole).
-// `how` says where the minus goes.
+// minus the minutes box kept from degrees typed with one before, or the minus
+// of a picked city's own minutes beside degrees typed over), and no reading
+// of the pair is sure to be the one meant (num::typed_pair).
 std::optional<std::string> minus_beside_check(ReadBox whole, ReadBox part, const char* whole_box, const char* part_box,
-                                              const char* how) {
-    if (!num::part_against_whole(checked_value(*whole.box), checked_value(*part.box))) return std::nullopt;
-    return "В поле " + caption(part_box, part.tab) + " введено " + box_check::quoted(part.box->text) + ", а в поле " +
-           caption(whole_box, whole.tab) + " — " + box_check::quoted(whole.box->text) + ", без минуса. " + how +
-           kNotComputed;
+                                              PairSide side) {
+    return pair_sign_refusal(side, "поле " + caption(whole_box, whole.tab), whole.box->text,
+                             "поле " + caption(part_box, part.tab), part.box->text);
 }
+
 constexpr const char* kSouthMinus =
     "Южная широта вводится с минусом перед градусами, даже если градусов 0: «-0». Поставьте минус перед градусами или уберите его у минут.";
 constexpr const char* kWestMinus =
     "Западная долгота вводится с минусом перед градусами, даже если градусов 0: «-0». Поставьте минус перед градусами или уберите его у минут.";
 constexpr const char* kWestZoneMinus =
     "К западу от Гринвича разница вводится с минусом перед часами, даже если часов 0: «-0». Поставьте минус перед часами или уберите его у минут.";
+
+// The birth's zone boxes together: hours with a fraction beside minutes, then
+// a minus on the minutes beside positive hours.
+std::optional<std::string> zone_pair_check(const Formmain& f) {
+    if (std::optional<std::string> why = zone_parts_check(f.l_8, f.Text6, kPersonal)) return why;
+    return minus_beside_check({&f.l_8, kPersonal}, {&f.Text6, kPersonal}, "Разница с Гринвичем",
+                              "Разница с Гринвичем, минуты", PairSide::WestOfGreenwich);
+}
 
 // A day the month of that year does not have (31 April, 29 February 2001, the
 // days 5 to 14 October 1582 that the Gregorian reform left out).
@@ -240,13 +247,23 @@ private:
     std::vector<YearBox> years_;
 };
 
+// A refusal of the calculation: what the boxes hold, and that nothing was computed.
+std::optional<std::string> not_computed(std::optional<std::string> why) {
+    if (why) *why += kNotComputed;
+    return why;
+}
+
+const char* degrees_box(bool latitude) { return latitude ? "Широта, градусы" : "Долгота, градусы"; }
+const char* minutes_box(bool latitude) { return latitude ? "Широта, минуты" : "Долгота, минуты"; }
+
 // A pair of a place's boxes together, as the calculation reads them: no minus
 // on the minutes beside positive degrees, and the angle within its limits.
 void place_pair(Checker& c, ReadBox degrees, ReadBox minutes, bool latitude, const char* tab, double per_degree) {
-    const char* degrees_box = latitude ? "Широта, градусы" : "Долгота, градусы";
-    const char* minutes_box = latitude ? "Широта, минуты" : "Долгота, минуты";
-    const char* how = latitude ? kSouthMinus : kWestMinus;
-    c.then([&] { return minus_beside_check(degrees, minutes, degrees_box, minutes_box, how); })
+    const PairSide side = latitude ? PairSide::South : PairSide::West;
+    c.then([&] {
+         return not_computed(
+             minus_beside_check(degrees, minutes, degrees_box(latitude), minutes_box(latitude), side));
+     })
         .then([&] {
             return angle_check(*degrees.box, *minutes.box, per_degree, latitude ? kLatitudeLimit : kLongitudeLimit,
                                latitude ? "Широта" : "Долгота", tab);
@@ -292,11 +309,7 @@ void birth_time_and_place(Checker& c, Session& s) {
         .box({&Formmain::Text3, number("Секунды", kPersonal, 0, 59, true)})
         .box({&Formmain::l_8, number("Разница с Гринвичем", kPersonal, -kZoneLimit, kZoneLimit)})
         .box({&Formmain::Text6, number("Разница с Гринвичем, минуты", kPersonal, -59, 59, true)})
-        .then([&] { return zone_parts_check(f.l_8, f.Text6, kPersonal); })
-        .then([&] {
-            return minus_beside_check({&f.l_8, kPersonal}, {&f.Text6, kPersonal}, "Разница с Гринвичем",
-                                      "Разница с Гринвичем, минуты", kWestZoneMinus);
-        })
+        .then([&] { return not_computed(zone_pair_check(f)); })
         .then([&] { return zone_check(f.l_8, f.Text6, kPersonal); });
     place_boxes(c, f, place_coordinate_boxes(PickPlace::Birth), kPersonal, per_degree, false);
 }
@@ -388,4 +401,27 @@ bool second_person_entries_accepted(Session& s) {
         .box({&Formmain::v6, number("Минуты", kSecond, 0, 59, true)})
         .box({&Formmain::Text10, number("Разница с Гринвичем", kSecond, -kZoneLimit, kZoneLimit, true)});
     return c.passed();
+}
+
+std::optional<std::string> pair_sign_refusal(PairSide side, std::string_view whole_place, std::string_view whole_text,
+                                             std::string_view part_place, std::string_view part_text) {
+    if (!num::typed_pair(whole_text, part_text).refused) return std::nullopt;
+    const char* how = side == PairSide::South ? kSouthMinus : side == PairSide::West ? kWestMinus
+                                                                                     : kWestZoneMinus;
+    return "В " + std::string(part_place) + " стоит " + box_check::quoted(part_text) + ", а в " +
+           std::string(whole_place) + " — " + box_check::quoted(whole_text) + ", без минуса. " + how;
+}
+
+std::optional<std::string> birth_pair_refusal(const Formmain& f) {
+    if (std::optional<std::string> why = zone_pair_check(f)) return why;
+    const std::array<FormBox, 4> boxes = place_coordinate_boxes(PickPlace::Birth);
+    for (const bool latitude : {true, false}) {
+        const std::size_t degrees = latitude ? 0 : 2;
+        const ReadBox whole{&(f.*boxes[degrees]), kPersonal}, part{&(f.*boxes[degrees + 1]), kPersonal};
+        if (std::optional<std::string> why = minus_beside_check(whole, part, degrees_box(latitude),
+                                                                minutes_box(latitude),
+                                                                latitude ? PairSide::South : PairSide::West))
+            return why;
+    }
+    return std::nullopt;
 }

@@ -22,6 +22,8 @@
 // hours without one («1» and «-7»): the side of a place or zone is the minus
 // before its degrees or hours ("-0" below one), and whether this minus was
 // meant for the side, for minutes taken off, or for nothing cannot be told.
+// Such a message names each box by what it holds («в поле … стоит «-8»»): a
+// pick, a loaded person or a change handler may have filled it.
 //
 // Once every box passed, a year below 100 (a birth year, the second person's,
 // a forecast year) is taken only when the user confirms it: a question with
@@ -30,6 +32,11 @@
 // about again while its box holds the same text.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct Formmain;
 struct Session;
 
 // The birth data of the tab "Личный": what the personal horoscope reads.
@@ -41,3 +48,23 @@ bool year_forecast_entries_accepted(Session& s);
 bool day_forecast_entries_accepted(Session& s);
 // "Ок" on "Совместимость": the second person's date, time and zone.
 bool second_person_entries_accepted(Session& s);
+
+// The side a minus before a pair's whole part stands for, which the refusal
+// tells the user how to type.
+enum class PairSide { South,
+                      West,
+                      WestOfGreenwich };
+// Why a whole part and its sixtieths, as their two texts give them, cannot be
+// read (num::typed_pair: a minus on the sixtieths beside a positive whole);
+// nothing where they can. `whole_place` and `part_place` name the boxes or
+// columns as the message names them ("поле «Широта, градусы» (вкладка
+// «Личный»)", "столбце «Широта, минуты»"). The message has no last sentence:
+// the caller says what was not done.
+std::optional<std::string> pair_sign_refusal(PairSide side, std::string_view whole_place, std::string_view whole_text,
+                                             std::string_view part_place, std::string_view part_text);
+// The first pair of the birth's boxes that the calculations refuse, whatever
+// else they hold: the zone's hours and minutes (hours with a fraction beside
+// minutes, a minus on the minutes beside positive hours), then the latitude
+// and the longitude (a minus on the minutes beside positive degrees). The
+// message as the calculation gives it, without its last sentence.
+std::optional<std::string> birth_pair_refusal(const Formmain& f);

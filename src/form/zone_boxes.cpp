@@ -28,7 +28,7 @@ std::optional<ClockMoment> typed_moment(double year, double month, double day, d
 
 // Degrees and minutes as one signed angle.
 double angle(const TextBox& degrees, const TextBox& minutes) {
-    return num::typed_sixtieths(degrees.text, minutes.text);
+    return num::typed_pair(degrees.text, minutes.text).value();
 }
 
 struct Coordinates {
@@ -118,7 +118,7 @@ PlaceOrigin birth_zone_for_the_event(const Session& s) {
     if (f.l_8.text.empty()) return PlaceOrigin{};
     const auto birth = place_moment(s, PickPlace::Birth);
     if (!birth) return PlaceOrigin{};
-    o.typed_birth = TypedBirthZone{num::typed_sixtieths(f.l_8.text, f.Text6.text)};
+    o.typed_birth = TypedBirthZone{num::typed_pair(f.l_8.text, f.Text6.text).value()};
     return o;
 }
 
@@ -383,7 +383,7 @@ void birth_zone_to_year_box(Session& s) {
     } else {
         // The zone with its minutes: a zone of 5 h 30 min is the forecast's 5,5,
         // and "-0" with 30 min its -0,5.
-        const double zone = num::typed_sixtieths(f.l_8.text, f.Text6.text);
+        const double zone = num::typed_pair(f.l_8.text, f.Text6.text).value();
         record_typed_birth_zone(o.year, TypedBirthZone{zone}, f.Text30.text);
     }
     show_recorded_zone(s, PickPlace::YearForecast);

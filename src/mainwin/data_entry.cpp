@@ -29,7 +29,7 @@ void negate(TextBox& box) { box.set_text(num::display(-value(box))); }
 void minutes_follow_degrees(const TextBox& degrees, TextBox& minutes, BoxOrigin& origin) {
     const bool stood = origin.stands(minutes.text);
     if (stood) origin.takes_degrees_sign = true;
-    if (!(num::minus_typed(degrees.text) && value(minutes) > 0)) return;
+    if (!(num::typed_pair(degrees.text, minutes.text).negative && value(minutes) > 0)) return;
     negate(minutes);
     if (!stood) return;
     origin.written(origin.source, minutes.text);

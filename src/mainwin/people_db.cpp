@@ -14,6 +14,7 @@
 #include "common/numbers.h"
 #include "core/entry_values.h"
 #include "core/session.h"
+#include "form/entry_checks.h"
 #include "form/zone_boxes.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +56,8 @@ const char* const kIdInUse = "SELECT 1 FROM goroda WHERE id_un = ?1";
 const char* const kLargestId = "SELECT max(id_un) FROM goroda WHERE typeof(id_un) = 'integer'";
 
 constexpr const char* kTitle = "База людей";
+// The last sentence of a «Сохранить» refused for what the boxes hold.
+constexpr const char* kNotSaved = " Человек не сохранен в базе.";
 
 // The user is told in Russian what failed, in which file and why; the
 // statement and the database library's own words go to the log.
@@ -273,6 +276,12 @@ void Command13_Click(Session& s, DatabaseHandlers& h) {
     PeopleDb* db = people_db(s, h);
     if (!db) return;
     if (h.people.person_save_pending == Var(1)) {
+        // A pair of boxes the calculations refuse is not stored: loaded back,
+        // the person could not be computed.
+        if (const std::optional<std::string> why = birth_pair_refusal(f)) {
+            s.platform.message_box(*why + kNotSaved, kTitle);
+            return;
+        }
         // Without basa.txt the id is the counter of this run (none in a fresh
         // run: then the one after the largest stored). basa.txt is written
         // only once the person is stored: a save that fails leaves it as it was.
@@ -287,13 +296,19 @@ void Command13_Click(Session& s, DatabaseHandlers& h) {
         const bool untimed = s.box_origins.untimed_noon(f.l_6.text, f.l_7.text);
         const std::string hour = untimed ? "" : f.l_6.text;
         const std::string minute = untimed ? s.box_origins.minutes_before_noon : f.l_7.text;
+        // A place or zone between 0 and -1 keeps its side in the minutes, as
+        // the city table keeps it.
+        const num::PairTexts latitude =
+            num::stored_pair_texts(f.l_10.text, stored_minutes(s, f.l_11, latitude_arc_minutes));
+        const num::PairTexts longitude =
+            num::stored_pair_texts(f.l_12.text, stored_minutes(s, f.l_13, longitude_arc_minutes));
+        const num::PairTexts zone = num::stored_pair_texts(f.l_8.text, f.Text6.text);
         try {
             long long id = next_person_id(*db, h.people.person_id_counter);
             h.people.person_id_counter = static_cast<double>(id);
             insert_person_record(s, h, kPersonRowMark, f.l_5.text, f.l_4.text, f.l_3.text, hour, minute,
-                                 f.Text3.text, f.l_10.text, stored_minutes(s, f.l_11, latitude_arc_minutes),
-                                 f.l_12.text, stored_minutes(s, f.l_13, longitude_arc_minutes), f.l_8.text,
-                                 f.Text6.text, name, sex, f.l_2.text, h.people.person_id_counter);
+                                 f.Text3.text, latitude.whole, latitude.part, longitude.whole, longitude.part,
+                                 zone.whole, zone.part, name, sex, f.l_2.text, h.people.person_id_counter);
             store_zone_name(s, *db, id);
             // The person is stored; a counter that cannot be written is found
             // again from the stored ids at the next save.
@@ -411,7 +426,7 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
             if (!st.is_null(7) && !st.is_null(8)) {
                 // "-0" with 30 min is -0,5, west of Greenwich.
                 if (num::lenient(st.text(8)) != 0)
-                    f.Text10.set_text(num::display(num::typed_sixtieths(st.text(7), st.text(8))));
+                    f.Text10.set_text(num::display(num::typed_pair(st.text(7), st.text(8)).value()));
             }
             load_into(f.v5, st, 0);
             load_into(f.v6, st, 1);

@@ -18,11 +18,11 @@ std::optional<double> number_or_null(const SqliteStatement& st, int column) {
     return st.is_text(column) ? num::lenient(st.text(column)) : st.real(column);
 }
 
-// Degrees and minutes as one angle: the minutes take the sign of the degrees (a
-// place between 0 and -1 degree keeps it in the minutes), and the oldest rows of
-// a city table hold hundredths of a degree.
+// Degrees and minutes as one angle, read as every pair is: the minutes take the
+// sign of the degrees (a place between 0 and -1 degree keeps it in the
+// minutes), and the oldest rows of a city table hold hundredths of a degree.
 double angle(long long id, double degrees, double minutes) {
-    const double fraction = num::signed_sixtieths(degrees, minutes);
+    const double fraction = num::sixtieths_pair(degrees, minutes).signed_part() / 60;
     return degrees + (coordinate_minutes_are_hundredths(Var(static_cast<double>(id))) ? fraction * 60 / 100 : fraction);
 }
 

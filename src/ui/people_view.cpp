@@ -61,10 +61,13 @@ std::optional<std::string> unsigned_number(std::string_view t) {
 }
 
 // A whole part and its sixtieths as stored (a zone's hours and minutes, degrees
-// and arc minutes): the sixtieths take the sign of the whole part, or their own
-// when it is 0, or the minus stored before a 0 ("-0" and 30, as typed and
-// saved: num::signed_part). The magnitude's texts without signs, and whether
-// it is negative; nothing when the whole part is no number.
+// and arc minutes), read as the calculations read them (num::typed_pair):
+// the sixtieths take the sign of the whole part, or their own when it is 0,
+// or the minus stored before a 0 ("-0" and 30, as an earlier version saved
+// it). The magnitude's texts without signs, and whether it is negative;
+// nothing when a part is no number, or when the pair is one a calculation
+// refuses (a minus on the sixtieths beside a positive whole, "1" and "-7"),
+// which the cell then shows as it is stored.
 struct Sixtieths {
     std::string whole, sixtieths;
     bool negative = false;
@@ -76,8 +79,9 @@ std::optional<Sixtieths> stored_sixtieths(const std::string& whole, const std::s
     };
     const std::optional<std::string> w = unsigned_part(whole), m = unsigned_part(sixtieths);
     if (!w || !m) return std::nullopt;
-    const double w_value = num::lenient(whole), m_value = num::lenient(sixtieths);
-    return Sixtieths{*w, *m, w_value < 0 || num::signed_part(w_value, m_value, num::minus_typed(whole)) < 0};
+    const num::SixtiethsPair pair = num::typed_pair(whole, sixtieths);
+    if (pair.refused) return std::nullopt;
+    return Sixtieths{*w, *m, pair.negative};
 }
 
 // Takes a leading "+" or "-" off the text; true for "-".
@@ -88,11 +92,13 @@ bool take_sign(std::string& t) {
     return negative;
 }
 
-// A negative whole part and its sixtieths as the boxes hold them: the sign on
-// the whole part, or on the sixtieths where the whole part is 0.
-void put_sign(bool negative, std::string& whole, std::string& sixtieths) {
-    if (!negative || (num::lenient(whole) == 0 && num::lenient(sixtieths) == 0)) return;
-    (num::lenient(whole) != 0 ? whole : sixtieths).insert(0, "-");
+// A whole part and its sixtieths, unsigned, with their side as a stored row
+// keeps them (num::stored_pair_texts): the sign on the whole part, or on the
+// sixtieths where the whole part is 0.
+Stored signed_pair(bool negative, const std::string& whole, const std::string& sixtieths, const char* whole_column,
+                   const char* sixtieths_column) {
+    const num::PairTexts stored = num::stored_pair_texts((negative ? "-" : "") + whole, sixtieths);
+    return {{whole_column, stored.whole}, {sixtieths_column, stored.part}};
 }
 
 // The parts of a date or a time between its separators.
@@ -183,10 +189,9 @@ Edit parse_place(const std::string& typed, int largest_degrees, std::initializer
     if (m >= 60) return {{}, "Минут бывает не больше 59. " + how};
     if (d + m / 60 > largest_degrees)
         return {{}, "Градусов здесь бывает не больше " + std::to_string(largest_degrees) + ". " + how};
-    std::string stored_degrees = whole_degrees ? without_zeros(*degrees) : *degrees;
-    std::string stored_minutes = minutes->find(',') == std::string::npos ? without_zeros(*minutes) : *minutes;
-    put_sign(negative, stored_degrees, stored_minutes);
-    return {{{"sg_or_dg", stored_degrees}, {"sm_or_dm", stored_minutes}}, {}};
+    const std::string stored_degrees = whole_degrees ? without_zeros(*degrees) : *degrees;
+    const std::string stored_minutes = minutes->find(',') == std::string::npos ? without_zeros(*minutes) : *minutes;
+    return {signed_pair(negative, stored_degrees, stored_minutes, "sg_or_dg", "sm_or_dm"), {}};
 }
 
 // The place edit under the table's column names of a latitude or a longitude.
@@ -256,10 +261,8 @@ Edit parse_zone(const std::string& typed) {
     const double h = num::lenient(*hours), m = num::lenient(*minutes);
     if (m > 59) return {{}, "Минут бывает не больше 59. " + how};
     if (h + m / 60 > 14) return {{}, "Разница с Гринвичем не бывает больше 14 часов. " + how};
-    std::string stored_hours = whole ? without_zeros(*hours) : *hours;
-    std::string stored_minutes = *minutes;
-    put_sign(negative, stored_hours, stored_minutes);
-    return {{{"raznica", stored_hours}, {"razmin", stored_minutes}}, {}};
+    const std::string stored_hours = whole ? without_zeros(*hours) : *hours;
+    return {signed_pair(negative, stored_hours, *minutes, "raznica", "razmin"), {}};
 }
 
 }  // namespace

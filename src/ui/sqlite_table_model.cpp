@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/numbers.h"
+#include "form/entry_checks.h"
 #include "place/city_rows.h"
 #include "store/sqlite_db.h"
 
@@ -194,14 +195,60 @@ std::optional<std::string> SqliteTableModel::typed_value(int column, const QStri
     return t.toStdString();
 }
 
-std::optional<std::string> SqliteTableModel::value_to_store(int row, int column, const QString& typed) {
+std::optional<SqliteTableModel::Stored> SqliteTableModel::value_to_store(int row, int column, const QString& typed) {
     std::optional<std::string> value = typed_value(column, typed);
-    if (!value || !city_database_ || table_ != "goroda") return value;
+    if (!value) return std::nullopt;
+    if (!city_database_ || table_ != "goroda") return Stored{*value, -1, {}};
+    // The bounds take the sizes of degrees and minutes, which a pair's side
+    // leaves as they are.
     if (std::optional<std::string> why = out_of_city_bounds(row, column, *value)) {
         refuse(*why);
         return std::nullopt;
     }
-    return value;
+    return city_pair_to_store(row, column, typed.trimmed().toStdString(), *value);
+}
+
+std::optional<SqliteTableModel::Stored> SqliteTableModel::city_pair_to_store(int row, int column,
+                                                                             const std::string& trimmed,
+                                                                             std::string value) {
+    struct Pair {
+        const char *degrees, *minutes;
+        PairSide side;
+    };
+    static const Pair kPairs[] = {{"sg", "sm", PairSide::South}, {"dg", "dm", PairSide::West}};
+    const std::string& name = columns_[static_cast<std::size_t>(column)].name;
+    const auto index_of = [&](const char* wanted) {
+        for (std::size_t c = 0; c < columns_.size(); ++c)
+            if (columns_[c].name == wanted) return static_cast<int>(c);
+        return -1;
+    };
+    for (const Pair& p : kPairs) {
+        const bool degrees = name == p.degrees;
+        if (!degrees && name != p.minutes) continue;
+        const int partner = index_of(degrees ? p.minutes : p.degrees);
+        if (partner < 0) break;
+        const QVariant& stored = rows_[static_cast<std::size_t>(row)].values[static_cast<std::size_t>(partner)];
+        const std::string other = stored.isNull() ? std::string() : stored.toString().toStdString();
+        // The degrees as typed, "-0" with its minus, beside the minutes the row holds.
+        const std::string& degrees_text = degrees ? trimmed : other;
+        const std::string& minutes_text = degrees ? other : trimmed;
+        const auto place = [](const char* column) {
+            return "столбце «" + std::string(city_column("goroda", column)->heading) + "»";
+        };
+        if (const std::optional<std::string> why =
+                pair_sign_refusal(p.side, place(p.degrees), degrees_text, place(p.minutes), minutes_text)) {
+            refuse(*why);
+            return std::nullopt;
+        }
+        const num::PairTexts pair = num::stored_pair_texts(degrees_text, minutes_text);
+        const std::string& own = degrees ? pair.whole : pair.part;
+        const std::string& partners = degrees ? pair.part : pair.whole;
+        if (own != trimmed) value = city_typed_value(*city_column("goroda", name), own).value;
+        if (partners == other) return Stored{value, -1, {}};
+        const std::string& partner_name = columns_[static_cast<std::size_t>(partner)].name;
+        return Stored{value, partner, city_typed_value(*city_column("goroda", partner_name), partners).value};
+    }
+    return Stored{value, -1, {}};
 }
 
 std::optional<std::string> SqliteTableModel::out_of_city_bounds(int row, int column, const std::string& value) const {
@@ -283,9 +330,10 @@ bool SqliteTableModel::setData(const QModelIndex& index, const QVariant& value, 
         // The added row holds what is typed until it has every value it needs.
         QVariant held;
         if (!typed.isEmpty()) {
-            const std::optional<std::string> v = value_to_store(index.row(), index.column(), typed);
+            const std::optional<Stored> v = value_to_store(index.row(), index.column(), typed);
             if (!v) return false;
-            held = q(*v);
+            held = q(v->value);
+            if (v->partner >= 0) r.values[static_cast<std::size_t>(v->partner)] = q(v->partner_value);
         }
         r.values[static_cast<std::size_t>(index.column())] = held;
         store_unsaved_row_when_whole(index.row());
@@ -294,20 +342,24 @@ bool SqliteTableModel::setData(const QModelIndex& index, const QVariant& value, 
         return true;
     }
     const std::string& column = columns_[static_cast<std::size_t>(index.column())].name;
-    const std::optional<std::string> v = value_to_store(index.row(), index.column(), typed);
+    const std::optional<Stored> v = value_to_store(index.row(), index.column(), typed);
     if (!v) return false;
     try {
-        auto& st =
-            db_.prepare_cached("UPDATE " + sql_name(table_) + " SET " + sql_name(column) + " = ?1 WHERE rowid = ?2");
+        // The other cell of a pair changes in the same statement: the file
+        // never holds one without the other.
+        std::string set = sql_name(column) + " = ?1";
+        if (v->partner >= 0) set += ", " + sql_name(columns_[static_cast<std::size_t>(v->partner)].name) + " = ?3";
+        auto& st = db_.prepare_cached("UPDATE " + sql_name(table_) + " SET " + set + " WHERE rowid = ?2");
         // Bound as text: a numeric column's affinity stores a number typed as one.
-        st.bind(1, *v);
+        st.bind(1, v->value);
         st.bind(2, r.rowid);
+        if (v->partner >= 0) st.bind(3, v->partner_value);
         st.execute();
         // Editing the column that is the rowid moves the row to a new rowid.
         if (!reload_row(index.row())) {
             auto find =
                 db_.prepare("SELECT rowid FROM " + sql_name(table_) + " WHERE " + sql_name(column) + " = ?1");
-            find->bind(1, *v);
+            find->bind(1, v->value);
             if (find->step()) r.rowid = find->integer(0);
             reload_row(index.row());
         }

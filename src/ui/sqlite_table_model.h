@@ -61,15 +61,28 @@ private:
         bool numeric = false;  // integer or real: holds numbers only
     };
     bool reload_row(int row);
+    // What an edit stores: the edited cell's value and, where a city's degrees
+    // and minutes are stored together, the other cell of the pair (-1: none).
+    struct Stored {
+        std::string value;
+        int partner = -1;
+        std::string partner_value;
+    };
     // What to store for a text typed into a cell: the text, a number in the
     // engine's form ("5,5" as 5.5), or nothing after a refusal. In the city
     // database what the picker cannot read is refused: a name
     // without a letter, a fraction where it reads whole numbers, a country
     // code that the countries' table does not hold, a zone name the system's
-    // time-zone database does not know, and a value that puts the city out of
+    // time-zone database does not know, a minus on the minutes beside positive
+    // degrees, and a value that puts the city out of
     // the bounds its boxes take, the range named (the checks and the bounds of
-    // place/city_rows.h).
-    std::optional<std::string> value_to_store(int row, int column, const QString& typed);
+    // place/city_rows.h). Degrees and minutes are read as one pair, as every
+    // pair of boxes is: "-0" degrees beside 32 minutes store 0 and -32, as the
+    // city table keeps a city between 0 and -1 degree.
+    std::optional<Stored> value_to_store(int row, int column, const QString& typed);
+    // The degrees and minutes of a city with the edit, as they are stored
+    // (value_to_store); nothing after a refusal.
+    std::optional<Stored> city_pair_to_store(int row, int column, const std::string& trimmed, std::string value);
     // The same for the column alone, before the row is looked at.
     std::optional<std::string> typed_value(int column, const QString& typed);
     // Why the value typed into a cell of a city puts the city out of its

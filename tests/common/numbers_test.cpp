@@ -263,16 +263,6 @@ TEST(Display, NumbersReadBackFromTheirForms) {
     }
 }
 
-// The minutes beside degrees: the sign is the degrees', whatever sign the
-// minutes came with, but beside 0 degrees the minutes keep their own.
-TEST(Display, APartBesideAWholeShowsTheSignOnlyBesideZero) {
-    const struct {
-        double whole, part;
-        const char* text;
-    } cases[] = {{-46, 38, "38"}, {-46, -38, "38"}, {46, -38, "38"}, {55, 45, "45"}, {0, -30, "-30"}, {0, 30, "30"}, {-23, 0, "0"}, {12, 7.5, "7,5"}};
-    for (const auto& c : cases) EXPECT_EQ(num::part_text(c.whole, c.part), c.text) << c.whole << " " << c.part;
-}
-
 // A minus typed before a whole part is its sign, also before 0, whose value
 // cannot carry it; a lone minus, the first key of a number, is none yet, and
 // neither is the typographic minus sign (U+2212), which reads as no number.
@@ -284,44 +274,81 @@ TEST(TypedMinus, AMinusBeforeTheNumberIsTheSignOfTheWhole) {
     for (const auto& c : cases) EXPECT_EQ(num::minus_typed(c.text), c.minus) << "«" << c.text << "»";
 }
 
-// Degrees and minutes typed as one angle: the minus before the degrees turns
-// the minutes, also on 0 degrees; beside 0 degrees without one the minutes'
-// own sign counts.
-TEST(TypedMinus, DegreesAndMinutesTypedAsOneAngle) {
+// The one reading of a whole part and its sixtieths typed into two boxes
+// (degrees and minutes, a zone's hours and minutes): the minus before the
+// whole turns the sixtieths, also on 0; beside a 0 without one the
+// sixtieths' own sign counts; a minus on them beside a positive whole is
+// refused. What a text shows of the sixtieths, and what a stored row keeps.
+TEST(TypedPair, OneReadingOfEveryPair) {
     const struct {
-        const char *degrees, *minutes;
-        double angle;
-    } cases[] = {{"-0", "7", -7.0 / 60}, {"0", "-7", -7.0 / 60}, {"-0", "-7", -7.0 / 60}, {"-00", "7", -7.0 / 60}, {"-1", "7", -1 - 7.0 / 60}, {"0", "7", 7.0 / 60}, {"-0,5", "6", -0.6}, {"", "", 0}, {"12", "30", 12.5}, {"12", "-30", 12.5}};
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(num::typed_sixtieths(c.degrees, c.minutes), c.angle) << "«" << c.degrees << "» «" << c.minutes << "»";
-    // As a text shows the minutes: the sign typed before 0 degrees goes with them.
-    EXPECT_EQ(num::part_text(0, 7, true), "-7");
-    EXPECT_EQ(num::part_text(0, -7, true), "-7");
-    EXPECT_EQ(num::part_text(0, 0, true), "0");
-    EXPECT_EQ(num::part_text(-1, 7, true), "7");
+        const char *whole, *part;
+        double value;
+        bool negative, refused;
+        const char* part_shown;
+        const char *stored_whole, *stored_part;
+    } cases[] = {
+        {"-0", "7", -7.0 / 60, true, false, "-7", "0", "-7"},
+        {"0", "-7", -7.0 / 60, true, false, "-7", "0", "-7"},
+        {"-0", "-7", -7.0 / 60, true, false, "-7", "0", "-7"},
+        {"-00", "7", -7.0 / 60, true, false, "-7", "0", "-7"},
+        {" -0", "7,5", -7.5 / 60, true, false, "-7,5", "0", "-7,5"},
+        {"-1", "7", -1 - 7.0 / 60, true, false, "7", "-1", "7"},
+        {"-1", "-7", -1 - 7.0 / 60, true, false, "7", "-1", "-7"},
+        {"1", "-7", 1 + 7.0 / 60, false, true, "7", "1", "-7"},
+        {"0,5", "-6", 0.6, false, true, "6", "0,5", "-6"},
+        {"0", "7", 7.0 / 60, false, false, "7", "0", "7"},
+        {"12", "30", 12.5, false, false, "30", "12", "30"},
+        {"-0,5", "6", -0.6, true, false, "6", "-0,5", "6"},
+        {"-0", "0", 0, false, false, "0", "0", "0"},
+        {"-0", "", 0, false, false, "0", "0", ""},
+        {"", "", 0, false, false, "0", "", ""},
+        {"3", "-0", 3, false, false, "0", "3", "-0"},
+        {"-", "7", 7.0 / 60, false, false, "7", "-", "7"},  // a lone minus is no number yet
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("«") + c.whole + "» «" + c.part + "»");
+        const num::SixtiethsPair p = num::typed_pair(c.whole, c.part);
+        EXPECT_DOUBLE_EQ(p.value(), c.value);
+        EXPECT_EQ(p.negative, c.negative);
+        EXPECT_EQ(p.refused, c.refused);
+        EXPECT_EQ(p.part_shown(), c.part_shown);
+        const num::PairTexts stored = num::stored_pair_texts(c.whole, c.part);
+        EXPECT_EQ(stored.whole, c.stored_whole);
+        EXPECT_EQ(stored.part, c.stored_part);
+        // What is stored reads back as the same pair.
+        const num::SixtiethsPair back = num::typed_pair(stored.whole, stored.part);
+        EXPECT_DOUBLE_EQ(back.value(), p.value());
+        EXPECT_EQ(back.refused, p.refused);
+    }
     EXPECT_EQ(num::display_whole(0, true), "-0");
     EXPECT_EQ(num::display_whole(0, false), "0");
     EXPECT_EQ(num::display_whole(-1, true), "-1");
 }
 
-// The one rule of a part beside its whole, for places and zones alike: the
-// whole's sign, the minus typed before a 0, or beside a 0 the part's own; a
-// minus on the part beside a positive whole is the pair no reading is sure of.
-TEST(TypedMinus, APartTakesTheSignOfItsWhole) {
+// The same rule for a pair already read as numbers (a city's row, the minutes
+// as a fraction of a degree), and what a text shows of the sixtieths.
+TEST(TypedPair, NumbersAndConvertedSixtiethsReadByTheSameRule) {
     const struct {
         double whole, part;
         bool whole_minus;
         double signed_part;
-        bool against;
-    } cases[] = {{-3, 30, false, -30, false}, {-3, -30, false, -30, false}, {0, -30, false, -30, false}, {0, 30, false, 30, false}, {-0.0, 30, true, -30, false}, {-0.0, -30, true, -30, false}, {3, 30, false, 30, false}, {3, -30, false, 30, true}, {0.5, -6, false, 6, true}, {3, -0.0, false, 0, false}};
+        bool refused;
+        const char* shown;
+    } cases[] = {{-3, 30, false, -30, false, "30"}, {-3, -30, false, -30, false, "30"}, {0, -30, false, -30, false, "-30"}, {0, 30, false, 30, false, "30"}, {-0.0, 30, true, -30, false, "-30"}, {-0.0, -30, true, -30, false, "-30"}, {3, 30, false, 30, false, "30"}, {3, -30, false, 30, true, "30"}, {0.5, -6, false, 6, true, "6"}, {3, -0.0, false, 0, false, "0"}, {-46, 38, false, -38, false, "38"}, {12, 7.5, false, 7.5, false, "7,5"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(num::signed_part(c.whole, c.part, c.whole_minus), c.signed_part) << c.whole << " " << c.part;
-        EXPECT_EQ(num::signed_sixtieths(c.whole, c.part, c.whole_minus), c.signed_part / 60) << c.whole << " " << c.part;
-        EXPECT_EQ(num::part_against_whole(c.whole, c.part), c.against) << c.whole << " " << c.part;
+        SCOPED_TRACE(std::to_string(c.whole) + " " + std::to_string(c.part));
+        const num::SixtiethsPair p = num::sixtieths_pair(c.whole, c.part, c.whole_minus);
+        EXPECT_EQ(p.signed_part(), c.signed_part);
+        EXPECT_EQ(p.refused, c.refused);
+        EXPECT_EQ(p.part_shown(), c.shown);
     }
-    // A zone's hours and minutes typed: "-0" and 30 minutes are half an hour west.
-    EXPECT_DOUBLE_EQ(num::typed_sixtieths("-0", "30"), -0.5);
-    EXPECT_DOUBLE_EQ(num::typed_sixtieths("-5", "30"), -5.5);
+    // Minutes already turned into a fraction of a degree (hundredths of an old
+    // city row) take the sign of the degrees typed.
+    EXPECT_DOUBLE_EQ(num::typed_pair("-0", 0.5).signed_part(), -0.5);
+    EXPECT_DOUBLE_EQ(num::typed_pair("0", -0.5).signed_part(), -0.5);
+    EXPECT_DOUBLE_EQ(num::typed_pair("0", 0.5).signed_part(), 0.5);
+    EXPECT_DOUBLE_EQ(num::typed_pair("-5", 0.5).signed_part(), -0.5);
+    EXPECT_DOUBLE_EQ(num::typed_pair("5", 0.5).signed_part(), 0.5);
 }
 
 TEST(Rounding, HalfToEvenTruncationAndFloor) {

@@ -64,7 +64,7 @@ TEST_F(EntryChecks, ZoneHoursWithAFractionBesideMinutesAreRefusedNamingBothBoxes
         }
         ASSERT_EQ(platform.messages.size(), 1u);
         const std::string& m = platform.messages[0];
-        EXPECT_TRUE(contains(m, std::string("В поле «Разница с Гринвичем» (вкладка «Личный») введено «") + c.hours +
+        EXPECT_TRUE(contains(m, std::string("В поле «Разница с Гринвичем» (вкладка «Личный») стоит «") + c.hours +
                                     "» — часы с дробью"))
             << m;
         EXPECT_TRUE(contains(m, std::string("«Разница с Гринвичем, минуты» (вкладка «Личный») — «") + f.Text6.text + "»"))
@@ -139,7 +139,7 @@ TEST_F(EntryChecks, AMinusOnTheMinutesBesidePositiveDegreesOrHoursIsRefusedNamin
             EXPECT_EQ(platform.messages.size(), 1u);
             if (platform.messages.empty()) continue;
             const std::string& m = platform.messages[0];
-            EXPECT_TRUE(contains(m, std::string("В поле ") + p.part_named + " введено «" + c.part + "», а в поле " +
+            EXPECT_TRUE(contains(m, std::string("В поле ") + p.part_named + " стоит «" + c.part + "», а в поле " +
                                         p.whole_named + " — «" + c.whole + "», без минуса."))
                 << m;
             EXPECT_TRUE(contains(m, p.where_the_minus_goes)) << m;
@@ -155,7 +155,7 @@ TEST_F(EntryChecks, AMinusOnTheMinutesBesidePositiveDegreesOrHoursIsRefusedNamin
     EXPECT_FALSE(day_forecast_entries_accepted(s));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(contains(platform.messages[0],
-                         "В поле «Широта, минуты» (вкладка «Прогноз по дням») введено «-7», а в "
+                         "В поле «Широта, минуты» (вкладка «Прогноз по дням») стоит «-7», а в "
                          "поле «Широта, градусы» (вкладка «Личный») — «55», без минуса."))
         << platform.messages[0];
 }

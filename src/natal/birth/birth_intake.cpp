@@ -124,9 +124,9 @@ void read_birth_coordinates(Session& s) {
     const double latitude_minutes = value(f.l_11), longitude_minutes = value(f.l_13);
     const double latitude_degrees = value(f.l_10), longitude_degrees = value(f.l_12);
     const double latitude_fraction =
-        minutes_with_sign_of(f.l_10.text, latitude_minutes_as_degrees(latitude_minutes, city_id));
+        num::typed_pair(f.l_10.text, latitude_minutes_as_degrees(latitude_minutes, city_id)).signed_part();
     const double longitude_fraction =
-        minutes_with_sign_of(f.l_12.text, longitude_minutes_as_degrees(longitude_minutes, city_id));
+        num::typed_pair(f.l_12.text, longitude_minutes_as_degrees(longitude_minutes, city_id)).signed_part();
     cs[kForecastLatitudeMinutes] = latitude_fraction;
     cs[kForecastLongitudeMinutes] = longitude_fraction;
 

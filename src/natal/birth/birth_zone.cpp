@@ -61,8 +61,7 @@ void zone_from_birth_boxes(Session& s) {
 }
 
 double zone_minutes_in_hours(const Session& s) {
-    const std::string& hours = s.form.l_8.text;
-    return num::signed_sixtieths(num::lenient(hours), s.zone_minutes, num::minus_typed(hours));
+    return num::typed_pair(s.form.l_8.text, s.zone_minutes).signed_part() / 60;
 }
 
 void birth_summer_time(Session& s) {
