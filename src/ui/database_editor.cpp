@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -20,8 +19,8 @@
 
 #include "common/failure_log.h"
 #include "desktop/keyboard_order.h"
-#include "desktop/letter_keys.h"
 #include "desktop/message_box.h"
+#include "desktop/window_keys.h"
 #include "store/sqlite_db.h"
 #include "ui/people_table_model.h"
 #include "ui/sqlite_table_model.h"
@@ -178,13 +177,7 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     connect(model_, &EditableRows::unsaved_row_changed, this, &DatabaseEditor::show_status);
     connect(add_, &QPushButton::clicked, this, [this] { add_row(); });
     connect(delete_, &QPushButton::clicked, this, [this] { delete_selected(true); });
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        QShortcut* shortcut = window_shortcut(this, {keys});
-        if (keys == QKeySequence(Qt::Key_Escape))
-            connect(shortcut, &QShortcut::activated, this, &DatabaseEditor::escape);
-        else
-            connect(shortcut, &QShortcut::activated, this, &QWidget::close);
-    }
+    close_with_keys(this, [this] { escape(); });
 
     if (people_) {
         if (!people_->load()) show_error(q(people_->error()));

@@ -201,7 +201,7 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     add_shortcut({QKeySequence::Save, QKeySequence::SaveAs}, {Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
                  &TextWindow::save_as);
     add_shortcut({QKeySequence::Print}, {Qt::CTRL | Qt::Key_P}, &TextWindow::print);
-    close_with_keys(this, true);
+    close_with_keys(this);
 
     read_file();
 }

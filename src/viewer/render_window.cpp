@@ -11,6 +11,7 @@
 #include "desktop/letter_keys.h"
 #include "desktop/message_box.h"
 #include "desktop/path_line.h"
+#include "desktop/window_keys.h"
 #include "drawing/render_frames.h"
 #include "viewer/save_print.h"
 
@@ -37,6 +38,8 @@ RenderWindow::RenderWindow(ViewerState& v, RenderKind kind, QWidget* parent)
     notice_timer_->setSingleShot(true);
     notice_timer_->setInterval(kNoticeMilliseconds);
     connect(notice_timer_, &QTimer::timeout, notice_, &QWidget::hide);
+    // Esc (27) closes it, as Ctrl+W closes every window.
+    close_with_keys(this, [this] { key_down(27); });
 }
 
 QString RenderWindow::notice() const { return notice_->line(); }
@@ -134,7 +137,6 @@ void RenderWindow::after(const PictureResult& r) {
 
 void RenderWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Escape: key_down(27); break;
         case Qt::Key_Return:
         case Qt::Key_Enter: key_down(13); break;
         default:

@@ -1,10 +1,10 @@
 // A render window: takes the whole screen, draws its frames on the viewer's one
 // thread from a Qt timer and shows the finished frame, scaled to the screen when
-// the picture size differs from it. Esc closes it, Enter switches the timer
-// (one more frame of a still picture, pause and resume of the animation), S
-// saves the picture, asking before it replaces a file, P prints it; where the
-// picture went shows over it for a few seconds. S and P are the keys, in any
-// keyboard layout.
+// the picture size differs from it. Esc and Ctrl+W close it, Enter switches
+// the timer (one more frame of a still picture, pause and resume of the
+// animation), S saves the picture, asking before it replaces a file, P prints
+// it; where the picture went shows over it for a few seconds. S and P are the
+// keys, in any keyboard layout.
 #pragma once
 
 #include <QWidget>
