@@ -240,9 +240,7 @@ TextWindow* TextWindow::open(const std::string& path, KeyboardOrder& keyboard, c
     // a new one over the old one for each run.
     if (TextWindow* shown = window_showing(file)) {
         shown->read_file();
-        // In front where it stands it would hide, with no window manager for
-        // good, the title, buttons and path line of a report that a later run
-        // opened over its text.
+        // Where the user left it, unless that is off the screen now.
         place_shown_again(shown, place);
         keyboard.show_in_front(shown);
         return shown;
