@@ -1,5 +1,6 @@
 #include "ui/database_editor.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -10,10 +11,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -28,6 +31,27 @@
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// How many rows the window shows when it opens: a page to read and choose from.
+constexpr int kPageRows = 12;
+
+// A database file by its real path (links resolved), so that two names of one
+// file are one file.
+QString real_path(const QString& file) {
+    const QFileInfo info(file);
+    const QString real = info.canonicalFilePath();
+    return real.isEmpty() ? info.absoluteFilePath() : real;
+}
+
+// The window open on the database file, or nullptr.
+DatabaseEditor* window_on(const QString& file) {
+    const QString wanted = real_path(file);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* editor = qobject_cast<DatabaseEditor*>(w);
+        if (editor && editor->isVisible() && real_path(q(editor->path())) == wanted) return editor;
+    }
+    return nullptr;
+}
 
 std::vector<std::string> table_names(SqliteDb& db) {
     std::vector<std::string> names;
@@ -55,6 +79,13 @@ QString deletion_question(bool people, std::size_t count) {
 
 DatabaseEditor* DatabaseEditor::open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place,
                                      std::function<void()> stored) {
+    // One window for a file: two would show one another's changes only once
+    // read again, and let one write over what the other showed.
+    if (DatabaseEditor* shown = window_on(q(path))) {
+        shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+        keyboard.show_in_front(shown);
+        return shown;
+    }
     const QFileInfo info(q(path));
     const QString title = QStringLiteral("База данных");
     if (!info.exists()) {
@@ -81,6 +112,12 @@ DatabaseEditor* DatabaseEditor::open(const std::string& path, KeyboardOrder& key
     editor->view()->setFocus();
     return editor;
 }
+
+void DatabaseEditor::database_changed(const std::string& path) {
+    if (DatabaseEditor* shown = window_on(q(path))) shown->read_again();
+}
+
+std::string DatabaseEditor::path() const { return db_->path().string(); }
 
 namespace {
 
@@ -139,6 +176,11 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     // Esc in a cell of an added row with nothing typed into it cancels the add.
     view_->edit_cancelled = [this](int row) {
         if (row >= 0 && row == model_->unsaved_row() && !model_->unsaved_row_typed()) drop_unsaved_row();
+    };
+    // Once what ended the edit is done with (a refused cell is edited again
+    // first), the rows the file changed meanwhile are read.
+    view_->edit_closed = [this] {
+        if (read_again_waits_) QMetaObject::invokeMethod(this, &DatabaseEditor::read_again, Qt::QueuedConnection);
     };
 
     auto* top = new QHBoxLayout;
@@ -258,6 +300,25 @@ void DatabaseEditor::fit_columns() {
 }
 
 void DatabaseEditor::commit_open_edit() { view_->commit_open_edit(); }
+
+void DatabaseEditor::read_again() {
+    // What is being typed into a cell stays there, neither written nor lost.
+    if (view_->editing()) {
+        read_again_waits_ = true;
+        return;
+    }
+    read_again_waits_ = false;
+    if (!view_->read_rows_again()) show_error(q(model_->error()));
+    show_status();
+}
+
+QSize DatabaseEditor::minimumSizeHint() const {
+    const QSize layout = QWidget::minimumSizeHint();
+    const int page = view_->horizontalHeader()->sizeHint().height() +
+                     kPageRows * view_->verticalHeader()->defaultSectionSize() +
+                     view_->horizontalScrollBar()->sizeHint().height() + 2 * view_->frameWidth();
+    return QSize(layout.width(), layout.height() + std::max(0, page - view_->minimumSizeHint().height()));
+}
 
 void DatabaseEditor::drop_unsaved_row() {
     model_->drop_unsaved_row();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -438,6 +439,38 @@ TEST_F(WindowPlaceTest, AReportShownAgainComesBackOntoTheScreen) {
     }
     report->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// «База городов» opened after a horoscope and both forecasts, their reports
+// filling the room beside the main window: it shows a page of rows to read
+// and choose from, not the four of a window shrunk to the least a report is
+// read at.
+TEST_F(WindowPlaceTest, TheCityBaseOpensAtAPageOfRowsAmongReports) {
+    ASSERT_TRUE(window_has_keyboard(&main));
+    open_windows_as_the_program_does();
+    platform.clock = DateTime{2026, 12, 12, 10, 0, 0};
+    horoscope(kMoscowGrandTrine);
+    for (void (WindowPlaceTest::*run)() : {&WindowPlaceTest::year_forecast, &WindowPlaceTest::forecast_by_days}) {
+        from_the_main_window();
+        (this->*run)();
+    }
+    ASSERT_EQ(reports.size(), 5u);
+    from_the_main_window();
+    s.form.Command21.click();
+    DatabaseEditor* cities = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<DatabaseEditor*>(w); editor && editor->isVisible()) cities = editor;
+    ASSERT_NE(cities, nullptr);
+    ASSERT_TRUE(window_has_keyboard(cities));
+    EXPECT_EQ(cities->windowTitle(), q("База городов"));
+    const QTableView* table = cities->view();
+    const int top = table->rowAt(0), bottom = table->rowAt(table->viewport()->height() - 1);
+    ASSERT_GE(top, 0);
+    EXPECT_GE(bottom - top + 1, 12) << cities->width() << "x" << cities->height();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(cities->frameGeometry()));
+    cities->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    close_reports();
 }
 
 // A window placed by the rule that its contents widen past the screen's edge
