@@ -144,6 +144,8 @@ bool SqliteStatement::step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) {
+        // Done with: the statement holds the transaction no longer.
+        sqlite3_reset(stmt_);
         if (owner_) owner_->statement_done();
         return false;
     }
@@ -163,6 +165,7 @@ void SqliteStatement::execute() {
 void SqliteStatement::reset() {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
+    if (owner_) owner_->statement_done();
 }
 
 int SqliteStatement::column_count() const { return sqlite3_column_count(stmt_); }
@@ -257,6 +260,10 @@ void SqliteDb::on_rows_changed(std::function<void()> changed) {
 
 void SqliteDb::statement_done() {
     if (!rows_changed_ || sqlite3_get_autocommit(db_) == 0) return;
+    // A statement still under way keeps the change from the file until it is
+    // done with: told then.
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))
+        if (sqlite3_stmt_busy(st)) return;
     const long long changes = sqlite3_total_changes64(db_);
     if (changes == changes_told_) return;
     changes_told_ = changes;

@@ -137,8 +137,9 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
     // Runs after each statement of this connection that stored, changed or
-    // deleted rows, once no transaction is left open: the rows are then in the
-    // file for every other connection to read. One setting; empty: none.
+    // deleted rows, once neither a transaction nor another statement is left
+    // under way: the rows are then in the file for every other connection to
+    // read. One setting; empty: none.
     void on_rows_changed(std::function<void()> changed);
 
 private:

@@ -825,9 +825,9 @@ TEST(PeopleDbOldCityRows, APersonSavedAfterAPickLoadsToTheSameChart) {
 }
 
 // A connection tells of the rows it changed once each statement that changed
-// them is done and no transaction is left open: a statement that changes
-// nothing, a read, and the statements inside a transaction until its end
-// tell nothing.
+// them is done and neither a transaction nor another statement is left under
+// way: a statement that changes nothing, a read, and the statements inside a
+// transaction until its end tell nothing.
 TEST(SqliteRowsChanged, ToldOnceTheChangeIsInTheFile) {
     TempFolder folder;
     SqliteDb db(folder.path() / "t.sqlite", SqliteDb::Mode::ReadWriteCreate);
@@ -849,6 +849,13 @@ TEST(SqliteRowsChanged, ToldOnceTheChangeIsInTheFile) {
     EXPECT_EQ(told, 1) << "not while the transaction is open";
     db.exec("COMMIT");
     EXPECT_EQ(told, 2);
+    // A read under way keeps the change from the file: told once it is done with.
+    auto under_way = db.prepare("SELECT a FROM t");
+    ASSERT_TRUE(under_way->step());
+    db.prepare_cached("INSERT INTO t VALUES ('w')").execute();
+    EXPECT_EQ(told, 2);
+    under_way->reset();
+    EXPECT_EQ(told, 3);
 }
 
 TEST(RussianCollation, OrdersLikeARussianDictionary) {
