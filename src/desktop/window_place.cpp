@@ -244,7 +244,9 @@ std::optional<Placing> placing(const QWidget* w, const MainWindowPlace& place, c
     if (!screen) return std::nullopt;
     around.screen = screen->availableGeometry();
 
-    // No smaller than its layout lets it be, which Qt holds it to when shown.
+    // No smaller than its layout lets it be, which Qt holds it to when shown,
+    // nor than the window asks to be read at (a database window: a page of
+    // rows), both its minimumSizeHint.
     const QSize layout_least = w->minimumSizeHint().expandedTo(w->minimumSize());
     p.wanted = w->size().expandedTo(layout_least) + size_of(p.frame);
     p.least = layout_least.expandedTo(kLeastReadable) + size_of(p.frame);
