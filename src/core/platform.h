@@ -42,6 +42,9 @@ public:
     // Open one of the two databases for editing by the user; `stored` (when
     // set) runs after each change the editor writes to the file.
     virtual void edit_database(const std::string& path, std::function<void()> stored) = 0;
+    // The program changed the rows of one of the two databases (a person
+    // saved): an editor open on it shows them as they now stand.
+    virtual void database_changed(const std::string& path) { (void)path; }
     // Start the chart viewer in the working folder, without waiting for it.
     // Returns false when it could not be started.
     virtual bool start_viewer() = 0;

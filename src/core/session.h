@@ -253,6 +253,7 @@ public:
     void edit_database(const std::string& path, std::function<void()> stored) override {
         desktop_.edit_database(path, std::move(stored));
     }
+    void database_changed(const std::string& path) override { desktop_.database_changed(path); }
     bool start_viewer() override { return desktop_.start_viewer(); }
     void beep() override { desktop_.beep(); }
     bool progress(int done, int total) override { return desktop_.progress(done, total); }

@@ -5,13 +5,33 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include <vector>
 
 #include "desktop/letter_keys.h"
 
-void close_with_keys(QWidget* w, bool ctrl_w) {
-    std::vector<QKeySequence> keys{QKeySequence(Qt::Key_Escape)};
-    if (ctrl_w) keys.emplace_back(Qt::CTRL | Qt::Key_W);
-    for (const QKeySequence& k : keys)
-        QObject::connect(window_shortcut(w, {k}), &QShortcut::activated, w, &QWidget::close);
+namespace {
+
+// What a key does to the window it is pressed in.
+enum class Leaves { Escape,
+                    Close };
+
+struct WindowKey {
+    QKeyCombination keys;
+    Leaves leaves;
+};
+
+constexpr WindowKey kWindowKeys[] = {
+    {QKeyCombination(Qt::Key_Escape), Leaves::Escape},
+    {QKeyCombination(Qt::CTRL | Qt::Key_W), Leaves::Close},
+};
+
+}  // namespace
+
+void close_with_keys(QWidget* w, std::function<void()> escape) {
+    for (const WindowKey& key : kWindowKeys) {
+        QShortcut* shortcut = window_shortcut(w, {QKeySequence(key.keys)});
+        if (key.leaves == Leaves::Escape && escape)
+            QObject::connect(shortcut, &QShortcut::activated, w, escape);
+        else
+            QObject::connect(shortcut, &QShortcut::activated, w, &QWidget::close);
+    }
 }

@@ -1,9 +1,13 @@
-// The keys that close a window of the program.
+// The keys that leave a window, one table for every window of both programs
+// but Vortanel's main window (which would end the program): Esc and Ctrl+W.
 #pragma once
+
+#include <functional>
 
 class QWidget;
 
-// Esc closes the window, and Ctrl+W too when `ctrl_w` is set (the key W in
-// any layout, letter_keys.h); from any of its widgets that does not use the
-// key itself.
-void close_with_keys(QWidget* w, bool ctrl_w);
+// Ctrl+W (the key W in any layout, letter_keys.h) closes the window; Esc runs
+// `escape` where the window has something to leave first (an open edit, a row
+// that waits) and otherwise closes it too. Both are heard from any of the
+// window's widgets that does not use the key itself.
+void close_with_keys(QWidget* w, std::function<void()> escape = {});

@@ -157,6 +157,20 @@ private:
     bool looking_ = false;
 };
 
+// Where a window that stands at `spot`, frame included, goes to be whole on
+// the screen it stands on (the main window's, else the primary screen, where
+// that one is gone): moved in as little as it takes, and made smaller where it
+// is larger than the screen's room.
+QRect fitted_on_screen(QRect spot, const QWidget* main_window) {
+    const QScreen* screen = QGuiApplication::screenAt(spot.center());
+    if (!screen) screen = main_window ? main_window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return spot;
+    const QRect room = screen->availableGeometry();
+    spot.setSize(spot.size().boundedTo(room.size()));
+    spot.moveTo(whole_on_screen(spot, room));
+    return spot;
+}
+
 // Moves and sizes a top-level window so that, frame included, it fills
 // `spot`; from then on it is kept whole on the screen.
 void put(QWidget* w, const QRect& spot, const QMargins& frame) {
@@ -230,7 +244,9 @@ std::optional<Placing> placing(const QWidget* w, const MainWindowPlace& place, c
     if (!screen) return std::nullopt;
     around.screen = screen->availableGeometry();
 
-    // No smaller than its layout lets it be, which Qt holds it to when shown.
+    // No smaller than its layout lets it be, which Qt holds it to when shown,
+    // nor than the window asks to be read at (a database window: a page of
+    // rows), both its minimumSizeHint.
     const QSize layout_least = w->minimumSizeHint().expandedTo(w->minimumSize());
     p.wanted = w->size().expandedTo(layout_least) + size_of(p.frame);
     p.least = layout_least.expandedTo(kLeastReadable) + size_of(p.frame);
@@ -255,11 +271,11 @@ void place_window(QWidget* w, const MainWindowPlace& place, const OtherProgramWi
 }
 
 void place_shown_again(QWidget* w, const MainWindowPlace& place) {
-    const std::optional<Placing> p = placing(w, place, {});
-    if (!p) return;
-    const QRect standing = on_screen(w, p->frame);
-    const QRect spot = spot_shown_again(p->around, standing, p->wanted, p->least, p->smallest);
-    if (spot != standing) put(w, spot, p->frame);
+    const QWidget* main_window = shown_main_window(place);
+    const QMargins frame = window_frame({w}, open_windows(w, main_window), QSize(0, 0));
+    const QRect standing = on_screen(w, frame);
+    const QRect spot = fitted_on_screen(standing, main_window);
+    if (spot != standing) put(w, spot, frame);
 }
 
 void place_where_last_closed(QWidget* w, const QString& name, const MainWindowPlace& place) {
@@ -283,18 +299,9 @@ void WindowMemory::place(QWidget* w, const QString& name, const MainWindowPlace&
         place_window(w, place);
         return;
     }
-    // Where it closed, on the screen it closed on; moved in, and made smaller
-    // where need be, should it have been left partly off the screen, or that
-    // screen be gone or smaller now.
-    QRect spot = closed->second;
-    const QScreen* screen = QGuiApplication::screenAt(spot.center());
-    if (!screen) screen = main_window ? main_window->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect room = screen->availableGeometry();
-        spot.setSize(spot.size().boundedTo(room.size()));
-        spot.moveTo(whole_on_screen(spot, room));
-    }
-    put(w, spot, frame);
+    // Where it closed, should it have been left partly off the screen, or that
+    // screen be gone or smaller now, moved in and made smaller.
+    put(w, fitted_on_screen(closed->second, main_window), frame);
 }
 
 bool WindowMemory::eventFilter(QObject* watched, QEvent* event) {

@@ -3,9 +3,10 @@
 // of the main window and of every other window of the program (and of those of
 // the program that started this one), else over the others' bodies only, else
 // over the main window sooner than over another's title, bar or path line; a
-// window opened again and again where it last closed; and what of them is
-// handed over to a program this one starts (windows_handover.h). The windows
-// count with the frames a window manager puts round them.
+// window shown again where it stands; a window opened again and again where
+// it last closed; and what of them is handed over to a program this one
+// starts (windows_handover.h). The windows count with the frames a window
+// manager puts round them.
 #pragma once
 
 #include <QMargins>
@@ -44,11 +45,10 @@ OtherProgramWindows windows_to_hand_over(const MainWindowPlace& place);
 void place_window(QWidget* w, const MainWindowPlace& place, const OtherProgramWindows& outside = {});
 inline void place_beside_main_window(QWidget* w, const MainWindowPlace& place) { place_window(w, place); }
 
-// A window shown again, about to come to the front: it stays where it stands
-// unless it would hide there what of another window of this program must stay
-// in sight (the title, buttons and path line: all but the window's body). It
-// then moves to its spot by the rule where that spot hides none of it, else
-// to where it hides the least of it (spot_shown_again).
+// A window shown again, about to come to the front: it keeps the place and
+// the size it has, where the user last saw it (or put it), whatever windows
+// opened meanwhile. Only a window that no longer fits its screen (a screen
+// gone, or made smaller) moves back onto it, made smaller where need be.
 void place_shown_again(QWidget* w, const MainWindowPlace& place);
 
 // The frame a window manager puts round a window of this program: that of

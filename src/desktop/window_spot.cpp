@@ -269,36 +269,6 @@ bool hides_what_stays_in_sight(const WindowSurroundings& around, const QRect& sp
     return covered(span_of(spot), kept_in_sight(around)) > 0;
 }
 
-QRect spot_shown_again(const WindowSurroundings& around, const QRect& standing, QSize size, QSize least,
-                       QSize smallest) {
-    const std::vector<Weighted> kept = kept_in_sight(around);
-    const long long hidden_standing = covered(span_of(standing), kept);
-    if (hidden_standing == 0) return standing;
-    const QRect spot = window_spot(around, size, least, smallest);
-    if (covered(span_of(spot), kept) == 0) return spot;
-    // No room keeps them all in sight: clear of the main window, where it
-    // hides the least of them, rather than over whole windows, titles and all;
-    // at the size it wants, or smaller where that hides less.
-    size = size.boundedTo(around.screen.size()).expandedTo(QSize(1, 1));
-    least = least.boundedTo(size);
-    smallest = smallest.isEmpty() ? least : smallest.boundedTo(least);
-    std::vector<Span> main;
-    if (!around.main.isEmpty()) main.push_back(span_of(around.main));
-    const std::vector<Span> rooms = free_rooms(span_of(around.screen), main);
-    std::optional<Span> fewest;
-    long long hidden = hidden_standing;
-    for (const QSize wanted : {size, least, smallest}) {
-        const std::optional<Span> found = best_spot(rooms, wanted, wanted == smallest ? smallest : least,
-                                                    span_of(around.opener), span_of(around.screen), kept);
-        if (!found) continue;
-        if (const long long hides = covered(*found, kept); hides < hidden) {
-            fewest = found;
-            hidden = hides;
-        }
-    }
-    return fewest ? rect_of(*fewest) : standing;
-}
-
 QRect framed_rect(const QRect& geometry, const QRect& frame_geometry, QSize frame) {
     if (frame_geometry != geometry) return frame_geometry;
     return QRect(geometry.topLeft(), geometry.size() + frame);

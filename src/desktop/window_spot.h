@@ -59,14 +59,6 @@ QRect window_spot(const WindowSurroundings& around, QSize size, QSize least, QSi
 // of another open window must stay in sight (all of it but its body).
 bool hides_what_stays_in_sight(const WindowSurroundings& around, const QRect& spot);
 
-// Where a window shown again goes, about to come to the front, standing at
-// `standing`: there, where it hides nothing of the others that must stay in
-// sight; else at its spot by the rule above, where that spot hides none of it;
-// else, clear of the main window, where it hides the least of it, if less than
-// where it stands; else where it stands.
-QRect spot_shown_again(const WindowSurroundings& around, const QRect& standing, QSize size, QSize least,
-                       QSize smallest = QSize());
-
 // A window's rectangle on the screen, frame included, from what Qt tells of it:
 // its frame geometry once Qt knows the frame (some time after the window is
 // shown, when a window manager tells it), and before that its geometry, whose

@@ -74,6 +74,10 @@ PeopleDb* people_db(Session& s, DatabaseHandlers& h) {
     if (!h.people_database) {
         try {
             h.people_database = std::make_unique<PeopleDb>(h.people_path);
+            // A person stored shows in «Люди» where it is open.
+            Platform* platform = &s.platform;
+            h.people_database->db().on_rows_changed(
+                [platform, path = h.people_path.string()] { platform->database_changed(path); });
         } catch (const std::exception& e) {
             report_failure(s, "Не удалось открыть базу людей " + quoted_file(h), e, true);
             return nullptr;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/error_words.h"
@@ -106,7 +107,8 @@ int russian_collation::compare(std::string_view a, std::string_view b) {
                               : 0;
 }
 
-SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db), sql_(sql) {
+SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql, SqliteDb* owner)
+    : db_(db), sql_(sql), owner_(owner) {
     const int rc = sqlite3_prepare_v2(db, sql_.c_str(), static_cast<int>(sql_.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) fail(db, rc, "cannot prepare \"" + sql_ + "\"");
 }
@@ -141,7 +143,12 @@ SqliteStatement& SqliteStatement::bind_null(int index) {
 bool SqliteStatement::step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_DONE) {
+        // Done with: the statement holds the transaction no longer.
+        sqlite3_reset(stmt_);
+        if (owner_) owner_->statement_done();
+        return false;
+    }
     // The system's error number is the step's, before the reset can touch it.
     std::string msg = "cannot run \"" + sql_ + "\": " + sqlite3_errmsg(db_);
     const int system_error = sqlite3_system_errno(db_);
@@ -158,6 +165,7 @@ void SqliteStatement::execute() {
 void SqliteStatement::reset() {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
+    if (owner_) owner_->statement_done();
 }
 
 int SqliteStatement::column_count() const { return sqlite3_column_count(stmt_); }
@@ -226,13 +234,13 @@ SqliteDb::~SqliteDb() {
 
 SqliteStatement& SqliteDb::prepare_cached(const std::string& sql) {
     auto it = cache_.find(sql);
-    if (it == cache_.end()) it = cache_.emplace(sql, std::make_unique<SqliteStatement>(db_, sql)).first;
+    if (it == cache_.end()) it = cache_.emplace(sql, std::make_unique<SqliteStatement>(db_, sql, this)).first;
     it->second->reset();
     return *it->second;
 }
 
 std::unique_ptr<SqliteStatement> SqliteDb::prepare(std::string_view sql) {
-    return std::make_unique<SqliteStatement>(db_, sql);
+    return std::make_unique<SqliteStatement>(db_, sql, this);
 }
 
 void SqliteDb::exec(const std::string& sql) {
@@ -242,6 +250,24 @@ void SqliteDb::exec(const std::string& sql) {
         sqlite3_free(err);
         throw SqliteError(msg, rc, sqlite3_system_errno(db_), file_of(db_));
     }
+    statement_done();
+}
+
+void SqliteDb::on_rows_changed(std::function<void()> changed) {
+    rows_changed_ = std::move(changed);
+    changes_told_ = sqlite3_total_changes64(db_);
+}
+
+void SqliteDb::statement_done() {
+    if (!rows_changed_ || sqlite3_get_autocommit(db_) == 0) return;
+    // A statement still under way keeps the change from the file until it is
+    // done with: told then.
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))
+        if (sqlite3_stmt_busy(st)) return;
+    const long long changes = sqlite3_total_changes64(db_);
+    if (changes == changes_told_) return;
+    changes_told_ = changes;
+    rows_changed_();
 }
 
 bool SqliteDb::has_table(const std::string& table) {

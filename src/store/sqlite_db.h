@@ -12,6 +12,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -65,7 +66,9 @@ class SqliteDb;
 // A statement obtained from SqliteDb::prepare_cached is reset on each fetch.
 class SqliteStatement {
 public:
-    SqliteStatement(sqlite3* db, std::string_view sql);
+    // `owner`: the connection told when the statement is done (SqliteDb's
+    // statements); none for a statement on a bare connection.
+    SqliteStatement(sqlite3* db, std::string_view sql, SqliteDb* owner = nullptr);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -105,6 +108,7 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     std::string sql_;
+    SqliteDb* owner_ = nullptr;
 };
 
 class SqliteDb {
@@ -132,10 +136,23 @@ public:
     long long last_insert_rowid() const;
     const std::filesystem::path& path() const { return path_; }
 
+    // Runs after each statement of this connection that stored, changed or
+    // deleted rows, once neither a transaction nor another statement is left
+    // under way: the rows are then in the file for every other connection to
+    // read. One setting; empty: none.
+    void on_rows_changed(std::function<void()> changed);
+
 private:
+    friend class SqliteStatement;
+    // A statement of this connection is done.
+    void statement_done();
+
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
     std::unordered_map<std::string, std::unique_ptr<SqliteStatement>> cache_;
+    std::function<void()> rows_changed_;
+    // The engine's count of rows changed by this connection when it was last told.
+    long long changes_told_ = 0;
 };
 
 namespace russian_collation {

@@ -46,7 +46,7 @@ CityPickerWindow::CityPickerWindow(Session& s, CityPicker& picker, KeyboardOrder
     connect(goroda_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { city_clicked(goroda_->row(item)); });
 
-    close_with_keys(this, true);
+    close_with_keys(this);
 
     picker_.on_show = [this] {
         refresh();

@@ -1,5 +1,6 @@
 #include "ui/database_editor.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -10,18 +11,19 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "common/failure_log.h"
 #include "desktop/keyboard_order.h"
-#include "desktop/letter_keys.h"
 #include "desktop/message_box.h"
+#include "desktop/window_keys.h"
 #include "store/sqlite_db.h"
 #include "ui/people_table_model.h"
 #include "ui/sqlite_table_model.h"
@@ -29,6 +31,27 @@
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// How many rows the window shows when it opens: a page to read and choose from.
+constexpr int kPageRows = 12;
+
+// A database file by its real path (links resolved), so that two names of one
+// file are one file.
+QString real_path(const QString& file) {
+    const QFileInfo info(file);
+    const QString real = info.canonicalFilePath();
+    return real.isEmpty() ? info.absoluteFilePath() : real;
+}
+
+// The window open on the database file, or nullptr.
+DatabaseEditor* window_on(const QString& file) {
+    const QString wanted = real_path(file);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* editor = qobject_cast<DatabaseEditor*>(w);
+        if (editor && editor->isVisible() && real_path(q(editor->path())) == wanted) return editor;
+    }
+    return nullptr;
+}
 
 std::vector<std::string> table_names(SqliteDb& db) {
     std::vector<std::string> names;
@@ -56,6 +79,13 @@ QString deletion_question(bool people, std::size_t count) {
 
 DatabaseEditor* DatabaseEditor::open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place,
                                      std::function<void()> stored) {
+    // One window for a file: two would show one another's changes only once
+    // read again, and let one write over what the other showed.
+    if (DatabaseEditor* shown = window_on(q(path))) {
+        shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+        keyboard.show_in_front(shown);
+        return shown;
+    }
     const QFileInfo info(q(path));
     const QString title = QStringLiteral("База данных");
     if (!info.exists()) {
@@ -82,6 +112,12 @@ DatabaseEditor* DatabaseEditor::open(const std::string& path, KeyboardOrder& key
     editor->view()->setFocus();
     return editor;
 }
+
+void DatabaseEditor::database_changed(const std::string& path) {
+    if (DatabaseEditor* shown = window_on(q(path))) shown->read_again();
+}
+
+std::string DatabaseEditor::path() const { return db_->path().string(); }
 
 namespace {
 
@@ -141,6 +177,11 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     view_->edit_cancelled = [this](int row) {
         if (row >= 0 && row == model_->unsaved_row() && !model_->unsaved_row_typed()) drop_unsaved_row();
     };
+    // Once what ended the edit is done with (a refused cell is edited again
+    // first), the rows the file changed meanwhile are read.
+    view_->edit_closed = [this] {
+        if (read_again_waits_) QMetaObject::invokeMethod(this, &DatabaseEditor::read_again, Qt::QueuedConnection);
+    };
 
     auto* top = new QHBoxLayout;
     QLabel* hint = nullptr;
@@ -178,13 +219,7 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     connect(model_, &EditableRows::unsaved_row_changed, this, &DatabaseEditor::show_status);
     connect(add_, &QPushButton::clicked, this, [this] { add_row(); });
     connect(delete_, &QPushButton::clicked, this, [this] { delete_selected(true); });
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        QShortcut* shortcut = window_shortcut(this, {keys});
-        if (keys == QKeySequence(Qt::Key_Escape))
-            connect(shortcut, &QShortcut::activated, this, &DatabaseEditor::escape);
-        else
-            connect(shortcut, &QShortcut::activated, this, &QWidget::close);
-    }
+    close_with_keys(this, [this] { escape(); });
 
     if (people_) {
         if (!people_->load()) show_error(q(people_->error()));
@@ -265,6 +300,25 @@ void DatabaseEditor::fit_columns() {
 }
 
 void DatabaseEditor::commit_open_edit() { view_->commit_open_edit(); }
+
+void DatabaseEditor::read_again() {
+    // What is being typed into a cell stays there, neither written nor lost.
+    if (view_->editing()) {
+        read_again_waits_ = true;
+        return;
+    }
+    read_again_waits_ = false;
+    if (!view_->read_rows_again()) show_error(q(model_->error()));
+    show_status();
+}
+
+QSize DatabaseEditor::minimumSizeHint() const {
+    const QSize layout = QWidget::minimumSizeHint();
+    const int page = view_->horizontalHeader()->sizeHint().height() +
+                     kPageRows * view_->verticalHeader()->defaultSectionSize() +
+                     view_->horizontalScrollBar()->sizeHint().height() + 2 * view_->frameWidth();
+    return QSize(layout.width(), layout.height() + std::max(0, page - view_->minimumSizeHint().height()));
+}
 
 void DatabaseEditor::drop_unsaved_row() {
     model_->drop_unsaved_row();

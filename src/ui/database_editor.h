@@ -12,11 +12,16 @@
 // window says what the row waits for. Esc ends an open edit without keeping
 // it; with none open it drops the waiting row, and otherwise closes the
 // window, as Ctrl+W does; a window closed on a row with values typed into it
-// asks first. The window opens beside the main window. Its parts: the table
-// view (ui/database_table_view.h) and the models of a table
-// (ui/sqlite_table_model.h) and of the people (ui/people_table_model.h).
+// asks first. The window opens beside the main window, at a size that shows a
+// page of rows; one window edits a file: opened again, it comes to the front.
+// It shows the rows the file holds after each change the program makes to
+// them (a person saved from the main window). Letters typed on the table find
+// a row by its name (ui/database_table_view.h). Its parts: the table view and
+// the models of a table (ui/sqlite_table_model.h) and of the people
+// (ui/people_table_model.h).
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -50,12 +55,19 @@ public:
     // the keyboard (counted in the program's keyboard order), deleted when
     // closed; nullptr (after a message) when the file cannot be opened.
     // `stored` (when set) runs after each change the window writes to the file.
+    // Where a window on the file is open already, that one comes to the front
+    // with the keyboard, where it stands, with what it was opened with.
     static DatabaseEditor* open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place = {},
                                 std::function<void()> stored = {});
+    // The program changed the rows of the database file: the window on it,
+    // where one is open, shows them as the file now holds them (read_again).
+    static void database_changed(const std::string& path);
 
     explicit DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWidget* parent = nullptr);
     ~DatabaseEditor() override;
 
+    // The database file, as the window was opened on it.
+    std::string path() const;
     QTableView* view() const { return view_; }
     EditableRows* model() const { return model_; }
     // The tables of a database other than the people's; nullptr for the people.
@@ -75,6 +87,14 @@ public:
     void delete_selected(bool confirm = true);
     // Writes an edit that is still open in a cell.
     void commit_open_edit();
+    // Shows the rows as the file now holds them, where the user stood among
+    // them, the added row waiting on with what was typed into it. An edit
+    // open in a cell is kept as it is: the rows are read again once it ends.
+    void read_again();
+
+    // The least the window opens at: a page of rows under the headings, with
+    // the buttons and lines around them. The user may still make it smaller.
+    QSize minimumSizeHint() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,4 +131,6 @@ private:
     // The table shown, as an index of tables_, to go back to when the user keeps
     // an added row rather than choose another table.
     int shown_table_ = -1;
+    // The file changed while an edit was open: read again once it ends.
+    bool read_again_waits_ = false;
 };

@@ -4,10 +4,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QItemSelection>
+#include <QItemSelectionModel>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 #include <utility>
+#include <vector>
 
 #include "ui/editable_rows.h"
 
@@ -73,6 +77,7 @@ void DatabaseTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndE
         QTableView::closeEditor(editor, hint);
     }
     if (hint == QAbstractItemDelegate::RevertModelCache && edit_cancelled) edit_cancelled(row);
+    if (edit_closed) edit_closed();
     // Edited again once what ended this edit (a key, a click elsewhere) is
     // done with.
     if (refused.isValid())
@@ -96,6 +101,11 @@ void DatabaseTableView::mousePressEvent(QMouseEvent* event) {
 }
 
 void DatabaseTableView::keyPressEvent(QKeyEvent* event) {
+    name_.key_pressed(event->timestamp());
+    struct Handled {
+        TypedName& name;
+        ~Handled() { name.key_pressed(0); }
+    } handled{name_};
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -127,6 +137,53 @@ void DatabaseTableView::keyPressEvent(QKeyEvent* event) {
             break;
     }
     QTableView::keyPressEvent(event);
+}
+
+void DatabaseTableView::keyboardSearch(const QString& typed) {
+    const auto* rows = dynamic_cast<const EditableRows*>(model());
+    if (!rows || rows->rowCount() == 0) {
+        name_.forget();
+        return;
+    }
+    const int column = rows->name_column();
+    name_.type(typed, [this, rows, column](const QString& name, bool first_letter) {
+        const int row = quick_search_row(currentIndex().row(), rows->rowCount(), first_letter, [&](int r) {
+            return search_folded(rows->index(r, column).data().toString()).startsWith(name);
+        });
+        // Where no row has such a name, the user stays where they were.
+        if (row < 0) return;
+        const QModelIndex found = rows->index(row, column);
+        setCurrentIndex(found);
+        scrollTo(found);
+    });
+}
+
+bool DatabaseTableView::read_rows_again() {
+    auto* rows = dynamic_cast<EditableRows*>(model());
+    if (!rows) return false;
+    const QModelIndex current = currentIndex();
+    const bool chosen = chosen_;
+    std::vector<int> where{current.row()};
+    for (const QModelIndex& i : selectionModel()->selectedRows()) where.push_back(i.row());
+    std::vector<int> widths;
+    for (int c = 0; c < rows->columnCount(); ++c) widths.push_back(columnWidth(c));
+    const int down = verticalScrollBar()->value(), across = horizontalScrollBar()->value();
+
+    const bool ok = rows->read_again(where);
+
+    if (rows->columnCount() == static_cast<int>(widths.size()))
+        for (int c = 0; c < rows->columnCount(); ++c) setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+    QItemSelection selected;
+    for (std::size_t i = 1; i < where.size(); ++i)
+        if (where[i] >= 0) selected.select(rows->index(where[i], 0), rows->index(where[i], rows->columnCount() - 1));
+    if (where.front() >= 0) {
+        const QScopedValueRollback choosing(choosing_, chosen);
+        selectionModel()->setCurrentIndex(rows->index(where.front(), current.column()), QItemSelectionModel::NoUpdate);
+    }
+    selectionModel()->select(selected, QItemSelectionModel::ClearAndSelect);
+    verticalScrollBar()->setValue(down);
+    horizontalScrollBar()->setValue(across);
+    return ok;
 }
 
 bool DatabaseTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

@@ -7,11 +7,16 @@
 
 #include <functional>
 
+#include "ui/search_fold.h"
+
 // An edit starts only as the window says: a double-click on a cell, or F2 or
 // Enter on a cell the user chose (clicked, or reached with the keys that move
-// between cells). A key typed on the cell the view happened to make current
-// (the first one, when the window took the keyboard) starts none, so that keys
-// meant for another window never rewrite a stored row. A change the model
+// between cells). A key typed on a cell starts none, so that keys meant for
+// another window never rewrite a stored row: letters typed find a row by its
+// name instead (a person's, a city's, a country's), the first from the current
+// row on whose name starts with what was typed, as the city picker's list
+// finds a city (ui/search_fold.h). The name found is current but not chosen;
+// where no row has such a name, the current cell stays as it was. A change the model
 // refuses leaves its cell being edited, what the cell holds selected, once the
 // message about it is closed: the keys typed next go into the cell, not to
 // whatever widget the window's focus fell on while the message was shown. Tab
@@ -25,6 +30,8 @@ public:
 
     // Told that the change being stored was not.
     void change_refused();
+    // Whether an edit is open in a cell.
+    bool editing() const { return state() == EditingState; }
     // Ends the open edit without keeping it; false when none is open.
     bool cancel_open_edit();
     // Writes the open edit for a command (a row added or deleted, another
@@ -33,9 +40,18 @@ public:
     // Makes a cell current as chosen for the user (the first cell of an added
     // row) and starts editing it.
     void choose_and_edit(const QModelIndex& index);
+    // Reads the model's rows again (EditableRows::read_again) where the user
+    // stands: the current cell, the rows selected and the scrolling stay on
+    // the same records, the cell as chosen as it was (none current where its
+    // record is gone), and the columns keep their widths. False when the rows
+    // could not be read.
+    bool read_rows_again();
+    void keyboardSearch(const QString& typed) override;
 
     // Told of the row of an edit that ended without being kept (Esc in the cell).
     std::function<void(int row)> edit_cancelled;
+    // Told when an edit has ended, kept or not.
+    std::function<void()> edit_closed;
 
 protected:
     // The added row stays in sight when the table grows shorter (the line
@@ -46,9 +62,6 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Keys typed on a cell neither edit it nor move to another one that starts
-    // with them: they land nowhere.
-    void keyboardSearch(const QString&) override {}
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
@@ -69,4 +82,5 @@ private:
     bool for_a_command_ = false;
     bool refused_ = false;
     QPersistentModelIndex refused_cell_;
+    TypedName name_;
 };

@@ -1,6 +1,8 @@
 #include "ui/editable_rows.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "store/sqlite_db.h"
 
@@ -87,6 +89,47 @@ void EditableRows::drop_unsaved_row() {
     has_unsaved_ = false;
     endRemoveRows();
     emit unsaved_row_changed();
+}
+
+bool EditableRows::read_anew() {
+    beginResetModel();
+    no_unsaved_row();
+    error_.clear();
+    const bool ok = read_stored_rows(false);
+    endResetModel();
+    return ok;
+}
+
+bool EditableRows::read_again(std::vector<int>& rows) {
+    // Each given row by its record: the rowid of a stored one, or the added
+    // row; nothing for none.
+    struct Record {
+        bool added = false;
+        std::optional<long long> rowid;
+    };
+    std::vector<Record> records;
+    for (int row : rows) {
+        Record r;
+        if (row >= 0 && row < rowCount()) {
+            r.added = is_unsaved(row);
+            if (!r.added) r.rowid = rowid(row);
+        }
+        records.push_back(r);
+    }
+    beginResetModel();
+    error_.clear();
+    const bool ok = read_stored_rows(has_unsaved_);
+    endResetModel();
+    std::map<long long, int> row_of;
+    for (int row = 0; row < rowCount(); ++row)
+        if (!is_unsaved(row)) row_of.emplace(rowid(row), row);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = records[i].added ? unsaved_row() : -1;
+        if (!records[i].rowid) continue;
+        const auto found = row_of.find(*records[i].rowid);
+        if (found != row_of.end()) rows[i] = found->second;
+    }
+    return ok;
 }
 
 bool EditableRows::delete_rows(std::vector<int> rows) {

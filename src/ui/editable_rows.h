@@ -41,6 +41,15 @@ public:
     void drop_unsaved_row();
     // Deletes model rows; false when a row could not be deleted.
     bool delete_rows(std::vector<int> rows);
+    // Reads the rows again as the file holds them now (the program changed
+    // it), the added row waiting on after them with what was typed into it.
+    // The model rows given (where the user stands) become those of the same
+    // records, -1 where a record is gone. False when the rows cannot be read
+    // (error() tells why; only the added row is shown then).
+    bool read_again(std::vector<int>& rows);
+    // The column that names a row (a person's name, a city's or a country's),
+    // where a name typed to find a row is looked for first.
+    virtual int name_column() const { return 0; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -74,6 +83,12 @@ protected:
     virtual long long rowid(int row) const = 0;
     virtual void forget_row(int row) = 0;
 
+    // Shows the rows of the file, without an added row (read_stored_rows).
+    bool read_anew();
+    // Reads the rows of the file in place of the model's own rows, within a
+    // reset of the model; the added row, when `keep_added`, stays after them.
+    // False when they cannot be read (error() tells why).
+    virtual bool read_stored_rows(bool keep_added) = 0;
     // Appends the blank row that add_row shows, as the model's own rows hold it.
     virtual void append_blank_row() = 0;
     // The columns the added row still needs.

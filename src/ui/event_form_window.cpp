@@ -121,8 +121,9 @@ EventFormWindow::EventFormWindow(Session& s, KeyboardOrder& keyboard, QWidget* p
     button(f.cmd9, 7, 2);
     label(f.stored_label, 8, 0, 3);
 
-    // Closed by Esc in whatever state, after a refused date too: only hidden.
-    close_with_keys(this, false);
+    // Closed by Esc or Ctrl+W in whatever state, after a refused date too:
+    // only hidden.
+    close_with_keys(this);
 
     f.on_show = [this] {
         refresh();

@@ -1,6 +1,8 @@
 #include "ui/people_table_model.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "store/sqlite_db.h"
 
@@ -59,11 +61,12 @@ void read_person(const SqliteStatement& st, people_view::Stored& stored) {
 
 }  // namespace
 
-bool PeopleTableModel::load() {
-    beginResetModel();
+bool PeopleTableModel::load() { return read_anew(); }
+
+bool PeopleTableModel::read_stored_rows(bool keep_added) {
+    std::optional<Person> added;
+    if (keep_added && !people_.empty()) added = std::move(people_.back());
     people_.clear();
-    no_unsaved_row();
-    error_.clear();
     bool ok = true;
     try {
         const std::vector<std::string> columns = column_names(db_, kPeopleTable);
@@ -82,7 +85,7 @@ bool PeopleTableModel::load() {
         people_.clear();
         ok = false;
     }
-    endResetModel();
+    if (added) people_.push_back(std::move(*added));
     return ok;
 }
 

@@ -26,12 +26,14 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    int name_column() const override { return people_view::Name; }
 
 protected:
     std::string table_name() const override;
     int row_count() const override;
     long long rowid(int row) const override;
     void forget_row(int row) override;
+    bool read_stored_rows(bool keep_added) override;
     // A new person, stored with an id of their own once a name is typed; what
     // is typed into the other cells before waits in the row.
     void append_blank_row() override;

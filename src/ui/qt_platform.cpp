@@ -19,6 +19,7 @@
 
 #include "desktop/message_box.h"
 #include "desktop/window_place.h"
+#include "ui/database_editor.h"
 #include "ui/text_window.h"
 
 namespace {
@@ -147,6 +148,8 @@ void QtPlatform::edit_database(const std::string& path, std::function<void()> st
     }
     message_box("Редактирование базы данных «" + path + "» недоступно.");
 }
+
+void QtPlatform::database_changed(const std::string& path) { DatabaseEditor::database_changed(resolve(path)); }
 
 std::string QtPlatform::viewer_program() const {
     if (!viewer_program_.empty()) return viewer_program_;

@@ -51,6 +51,8 @@ public:
     // The program's report windows whose files changed read them anew.
     void report_files_changed() override;
     void edit_database(const std::string& path, std::function<void()> stored) override;
+    // The database's editor, where one is open, reads its rows again.
+    void database_changed(const std::string& path) override;
     bool start_viewer() override;
     // What the viewer is told of this program's windows: the main window (the
     // window dialogs stand over) and its tab control, the other open windows, and

@@ -37,28 +37,17 @@ void QuickSearchList::fold_rows(int first, int last) {
 }
 
 void QuickSearchList::keyPressEvent(QKeyEvent* event) {
-    key_time_ = event->timestamp();
+    name_.key_pressed(event->timestamp());
     QListWidget::keyPressEvent(event);
-    key_time_ = 0;
+    name_.key_pressed(0);
 }
 
-int QuickSearchList::row_starting_with(const QString& folded, bool first_letter) const {
-    // A first letter moves on from the current item; a longer name may stay on it.
-    const int current = currentRow() < 0 ? 0 : currentRow();
-    const int first = first_letter && currentRow() >= 0 ? current + 1 : current;
-    for (int step = 0; step < count(); ++step) {
-        const int row = (first + step) % count();
-        if (item(row)->data(kFoldedRole).toString().startsWith(folded)) return row;
-    }
-    return -1;
-}
-
-void QuickSearchList::keyboardSearch(const QString& typed) {
+void TypedName::type(const QString& typed, const std::function<void(const QString& name, bool first_letter)>& find) {
     // A control character typed is no part of a name, as in a box: the name
     // goes on without it.
     const QString search = box_text(typed);
     if (search.isEmpty() && !typed.isEmpty()) return;
-    if (search.isEmpty() || count() == 0) {
+    if (search.isEmpty()) {
         typed_.clear();
         return;
     }
@@ -68,16 +57,39 @@ void QuickSearchList::keyboardSearch(const QString& typed) {
                             : !typed_handled_.isValid() || typed_handled_.elapsed() > interval;
     if (paused) typed_.clear();
     typed_ += search;
-    const int row = row_starting_with(search_folded(typed_), typed_.size() == search.size());
-    if (row >= 0) {
-        setCurrentRow(row);
-        scrollToItem(item(row));
-    } else {
-        // A name no item starts with leaves no item current, so that Enter picks
-        // nothing rather than the item an earlier letter found.
-        clearSelection();
-        setCurrentIndex(QModelIndex());
-    }
+    find(search_folded(typed_), typed_.size() == search.size());
     typed_time_ = key_time_;
     typed_handled_.start();
+}
+
+int quick_search_row(int current, int count, bool first_letter, const std::function<bool(int row)>& starts) {
+    // A first letter moves on from the current row; a longer name may stay on it.
+    int first = 0;
+    if (current >= 0) first = first_letter ? current + 1 : current;
+    for (int step = 0; step < count; ++step) {
+        const int row = (first + step) % count;
+        if (starts(row)) return row;
+    }
+    return -1;
+}
+
+void QuickSearchList::keyboardSearch(const QString& typed) {
+    if (count() == 0) {
+        name_.forget();
+        return;
+    }
+    name_.type(typed, [this](const QString& name, bool first_letter) {
+        const int row = quick_search_row(currentRow(), count(), first_letter, [this, &name](int r) {
+            return item(r)->data(kFoldedRole).toString().startsWith(name);
+        });
+        if (row >= 0) {
+            setCurrentRow(row);
+            scrollToItem(item(row));
+        } else {
+            // A name no item starts with leaves no item current, so that Enter
+            // picks nothing rather than the item an earlier letter found.
+            clearSelection();
+            setCurrentIndex(QModelIndex());
+        }
+    });
 }

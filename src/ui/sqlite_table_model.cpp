@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -76,18 +77,21 @@ bool numeric_type(const std::string& upper_type) {
 }  // namespace
 
 bool SqliteTableModel::load(const std::string& table) {
-    beginResetModel();
     table_ = table;
+    return read_anew();
+}
+
+bool SqliteTableModel::read_stored_rows(bool keep_added) {
+    std::optional<Row> added;
+    if (keep_added && !rows_.empty()) added = std::move(rows_.back());
     columns_.clear();
     rows_.clear();
-    no_unsaved_row();
-    error_.clear();
     bool ok = true;
     try {
         int primary_keys = 0;
-        const std::map<std::string, Declared> declared = declared_columns(db_, table, primary_keys);
-        const bool city_table = city_database_ && table == "goroda";
-        auto st = db_.prepare("SELECT rowid, * FROM " + sql_name(table) + " ORDER BY rowid");
+        const std::map<std::string, Declared> declared = declared_columns(db_, table_, primary_keys);
+        const bool city_table = city_database_ && table_ == "goroda";
+        auto st = db_.prepare("SELECT rowid, * FROM " + sql_name(table_) + " ORDER BY rowid");
         for (int c = 1; c < st->column_count(); ++c) {
             Column column;
             column.name = st->column_name(c);
@@ -97,9 +101,11 @@ bool SqliteTableModel::load(const std::string& table) {
                 // The one INTEGER PRIMARY KEY is the rowid: the engine numbers a new row.
                 const bool numbered_by_the_engine = d.primary_key && primary_keys == 1 && d.type == "INTEGER";
                 column.numeric = numeric_type(d.type);
-                const CityColumn* city = city_table ? city_column(table, column.name) : nullptr;
+                const CityColumn* city = city_table ? city_column(table_, column.name) : nullptr;
                 column.needed = !numbered_by_the_engine && (d.not_null_without_default || (city && city->needed));
             }
+            const CityColumn* city = city_database_ ? city_column(table_, column.name) : nullptr;
+            column.names = city && city->value == CityValue::Name;
             columns_.push_back(std::move(column));
         }
         while (st->step()) {
@@ -109,13 +115,22 @@ bool SqliteTableModel::load(const std::string& table) {
             rows_.push_back(std::move(r));
         }
     } catch (const std::exception& e) {
-        failure("Не удалось прочитать таблицу «" + table_title(table).toStdString() + "» из базы " + file_named(), e);
+        failure("Не удалось прочитать таблицу «" + table_title(table_).toStdString() + "» из базы " + file_named(), e);
         columns_.clear();
         rows_.clear();
         ok = false;
     }
-    endResetModel();
+    if (added) {
+        added->values.resize(columns_.size());
+        rows_.push_back(std::move(*added));
+    }
     return ok;
+}
+
+int SqliteTableModel::name_column() const {
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        if (columns_[c].names) return static_cast<int>(c);
+    return 0;
 }
 
 bool SqliteTableModel::reload_row(int row) {

@@ -40,12 +40,15 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The city's or the country's name in the city database; else the first.
+    int name_column() const override;
 
 protected:
     std::string table_name() const override { return table_; }
     int row_count() const override;
     long long rowid(int row) const override;
     void forget_row(int row) override;
+    bool read_stored_rows(bool keep_added) override;
     void append_blank_row() override;
     std::vector<int> missing_in_unsaved_row() const override;
     bool typed_into_unsaved_row() const override;
@@ -59,6 +62,7 @@ private:
         std::string name;
         bool needed = false;   // a new row is stored only with a value here
         bool numeric = false;  // integer or real: holds numbers only
+        bool names = false;    // the name of a city or a country
     };
     bool reload_row(int row);
     // What an edit stores: the edited cell's value and, where a city's degrees

@@ -206,7 +206,7 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     add_shortcut({QKeySequence::Save, QKeySequence::SaveAs}, {Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
                  &TextWindow::save_as);
     add_shortcut({QKeySequence::Print}, {Qt::CTRL | Qt::Key_P}, &TextWindow::print);
-    close_with_keys(this, true);
+    close_with_keys(this);
 
     read_file();
 }
@@ -245,9 +245,7 @@ TextWindow* TextWindow::open(const std::string& path, KeyboardOrder& keyboard, c
     // a new one over the old one for each run.
     if (TextWindow* shown = window_showing(file)) {
         shown->read_file();
-        // In front where it stands it would hide, with no window manager for
-        // good, the title, buttons and path line of a report that a later run
-        // opened over its text.
+        // Where the user left it, unless that is off the screen now.
         place_shown_again(shown, place);
         keyboard.show_in_front(shown);
         return shown;

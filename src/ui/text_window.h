@@ -60,8 +60,7 @@ public:
     // the window it is opened from, clear of the main window and of the other
     // open windows (window_place.h). Where a window of the program shows that
     // file already, that one reads it anew and comes to the front with the
-    // keyboard, where it stands unless it would hide there the title, buttons
-    // or path line of another open window (place_shown_again).
+    // keyboard, where it stands and at its size (place_shown_again).
     static TextWindow* open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place = {});
     // After a calculation has put its files in place, or a copy was saved:
     // every open report window whose file no longer holds what it shows reads

@@ -206,7 +206,7 @@ NatalForm::NatalForm(ViewerState& v, std::string work_folder, std::string progra
     connect(command1, &QPushButton::clicked, this, &NatalForm::Command1_Click);
     connect(command2, &QPushButton::clicked, this, &NatalForm::Command2_Click);
     // Esc and Ctrl+W close the form, as its title bar does.
-    close_with_keys(this, true);
+    close_with_keys(this);
 
     show_model();
 }

@@ -11,12 +11,15 @@
 #include "desktop/letter_keys.h"
 #include "desktop/message_box.h"
 #include "desktop/path_line.h"
+#include "desktop/window_keys.h"
 #include "drawing/render_frames.h"
 #include "viewer/save_print.h"
 
 namespace {
-// How long the line after a save stays over the picture.
+// How long the line after a save stays under the picture.
 constexpr int kNoticeMilliseconds = 6000;
+// The room round that line.
+constexpr int kNoticeMargin = 16;
 }  // namespace
 
 RenderWindow::RenderWindow(ViewerState& v, RenderKind kind, QWidget* parent)
@@ -36,7 +39,12 @@ RenderWindow::RenderWindow(ViewerState& v, RenderKind kind, QWidget* parent)
     notice_timer_ = new QTimer(this);
     notice_timer_->setSingleShot(true);
     notice_timer_->setInterval(kNoticeMilliseconds);
-    connect(notice_timer_, &QTimer::timeout, notice_, &QWidget::hide);
+    connect(notice_timer_, &QTimer::timeout, this, [this] {
+        notice_->hide();
+        update();
+    });
+    // Esc (27) closes it, as Ctrl+W closes every window.
+    close_with_keys(this, [this] { key_down(27); });
 }
 
 QString RenderWindow::notice() const { return notice_->line(); }
@@ -44,18 +52,27 @@ QString RenderWindow::notice() const { return notice_->line(); }
 bool RenderWindow::notice_shown() const { return !notice_->isHidden(); }
 
 void RenderWindow::show_notice(const QString& text, const QString& path) {
-    const int margin = 16;
     // Its width first, given as a layout gives it, for the line to fit it;
     // then the height of its lines.
-    const int wide = std::max(200, width() - 2 * margin);
+    const int wide = std::max(200, width() - 2 * kNoticeMargin);
     notice_->setFixedWidth(wide);
     notice_->resize(wide, notice_->height());
     notice_->set_line(text, path);
     notice_->adjustSize();
-    notice_->move(margin, std::max(0, height() - notice_->height() - margin));
+    notice_->move(kNoticeMargin, std::max(0, height() - notice_->height() - kNoticeMargin));
     notice_->show();
     notice_->raise();
     notice_timer_->start();
+    // The picture makes room for it.
+    update();
+}
+
+QRect RenderWindow::picture_rect() const {
+    QRect room = rect();
+    if (notice_shown()) room.setBottom(std::max(room.top(), notice_->geometry().top() - kNoticeMargin - 1));
+    const QSize size = display_.shown.size().scaled(room.size(), Qt::KeepAspectRatio);
+    return QRect(QPoint(room.left() + (room.width() - size.width()) / 2, room.top() + (room.height() - size.height()) / 2),
+                 size);
 }
 
 RenderWindow::~RenderWindow() { display_.directdraw_release(); }
@@ -134,7 +151,6 @@ void RenderWindow::after(const PictureResult& r) {
 
 void RenderWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Escape: key_down(27); break;
         case Qt::Key_Return:
         case Qt::Key_Enter: key_down(13); break;
         default:
@@ -153,11 +169,8 @@ void RenderWindow::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::black);
     const QImage& frame = display_.shown;
     if (frame.isNull()) return;
-    // The picture keeps its own size; a screen of another size shows it scaled
-    // to fit, centred.
-    QSize size = frame.size().scaled(this->size(), Qt::KeepAspectRatio);
-    QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, size != frame.size());
+    const QRect target = picture_rect();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != frame.size());
     painter.drawImage(target, frame);
 }
 

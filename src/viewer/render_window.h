@@ -1,10 +1,11 @@
 // A render window: takes the whole screen, draws its frames on the viewer's one
 // thread from a Qt timer and shows the finished frame, scaled to the screen when
-// the picture size differs from it. Esc closes it, Enter switches the timer
-// (one more frame of a still picture, pause and resume of the animation), S
-// saves the picture, asking before it replaces a file, P prints it; where the
-// picture went shows over it for a few seconds. S and P are the keys, in any
-// keyboard layout.
+// the picture size differs from it. Esc and Ctrl+W close it, Enter switches
+// the timer (one more frame of a still picture, pause and resume of the
+// animation), S saves the picture, asking before it replaces a file, P prints
+// it; where the picture went shows under it for a few seconds, the picture
+// made smaller meanwhile where need be, so that the line covers none of it.
+// S and P are the keys, in any keyboard layout.
 #pragma once
 
 #include <QWidget>
@@ -41,10 +42,14 @@ public:
     const FullScreenDisplay& display() const { return display_; }
     // The message of the last save or print that failed ("" when none).
     const std::string& last_problem() const { return last_problem_; }
-    // The line shown over the picture for a while after a save or a print:
+    // The line shown under the picture for a while after a save or a print:
     // where the picture went ("" before any), whole.
     QString notice() const;
     bool notice_shown() const;
+    // Where the picture is drawn in the window: as large as the room lets it
+    // be, its proportions kept, centred; the room is the window but the
+    // line under the picture while it shows.
+    QRect picture_rect() const;
     // Where pictures are saved, and the folder a print to a file is offered
     // (the current folder when empty: the viewer runs in the working folder).
     void set_picture_folder(const std::string& folder) { picture_folder_ = folder; }
@@ -68,7 +73,7 @@ private:
     void save_picture();
     // What a save or a print tells the user: its failure, or where it went.
     void after(const PictureResult& r);
-    // Shows a line over the picture for a few seconds, its part `path` alone
+    // Shows a line under the picture for a few seconds, its part `path` alone
     // shortened where it is short of room (PathLine); the saved picture is
     // not touched by it.
     void show_notice(const QString& text, const QString& path);

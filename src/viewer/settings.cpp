@@ -37,15 +37,18 @@ const SettingsTexts& default_viewer_settings() {
     return defaults;
 }
 
+std::string encode_settings_entry(const std::string& text) {
+    std::string bytes = text::to_cp1251(text);
+    if (bytes.size() > 0xFFFF) bytes.resize(0xFFFF);
+    std::string out;
+    out.push_back(static_cast<char>(bytes.size() & 0xFF));
+    out.push_back(static_cast<char>((bytes.size() >> 8) & 0xFF));
+    return out + bytes;
+}
+
 std::string encode_settings(const SettingsTexts& texts) {
     std::string out;
-    for (const std::string& t : texts) {
-        std::string bytes = text::to_cp1251(t);
-        if (bytes.size() > 0xFFFF) bytes.resize(0xFFFF);
-        out.push_back(static_cast<char>(bytes.size() & 0xFF));
-        out.push_back(static_cast<char>((bytes.size() >> 8) & 0xFF));
-        out += bytes;
-    }
+    for (const std::string& t : texts) out += encode_settings_entry(t);
     return out;
 }
 
@@ -124,24 +127,56 @@ std::string repair_settings(SettingsTexts& texts) {
     return replaced;
 }
 
+std::string settings_repaired(std::string_view bytes, const SettingsTexts& texts, const SettingsTexts& read) {
+    std::string out;
+    std::size_t pos = 0;
+    bool whole = true;
+    for (std::size_t slot = 0; slot < texts.size(); ++slot) {
+        const std::size_t start = pos;
+        whole = whole && pos + 2 <= bytes.size();
+        if (whole) {
+            pos += 2 + (static_cast<unsigned char>(bytes[pos]) |
+                        (static_cast<std::size_t>(static_cast<unsigned char>(bytes[pos + 1])) << 8));
+            whole = pos <= bytes.size();
+        }
+        if (whole && texts[slot] == read[slot])
+            out += bytes.substr(start, pos - start);
+        else
+            out += encode_settings_entry(texts[slot]);
+    }
+    if (whole) out += bytes.substr(pos);
+    return out;
+}
+
 std::string rid_s(ViewerState& v, const std::string& work, const std::string& shipped) {
     const FileBytes file = read_whole_data_file(data_file_path(DataProgram::Quillmer, kSettingsFile, work, shipped));
     std::string problem;
     SettingsTexts texts = default_viewer_settings();
+    bool damaged = false;
     if (!file.read) {
         problem = "Файл настроек «seting.txt» не прочитан (" + file.problem + "): взяты настройки по умолчанию.";
     } else {
         std::string damage = decode_settings(file.bytes, texts);
-        if (!damage.empty())
+        damaged = !damage.empty();
+        if (damaged)
             problem = "Файл настроек «seting.txt» поврежден (" + damage +
                       "): недостающие настройки взяты по умолчанию.";
     }
+    const SettingsTexts read = texts;
     std::string replaced = repair_settings(texts);
     if (!replaced.empty()) {
         if (!problem.empty()) problem += "\n";
         problem += "Непригодные значения настроек заменены значениями по умолчанию: " + replaced + ".";
     }
     v.viewer_settings = texts;
+    // What was put in place of what the file lacks or cannot be used is
+    // written back, so that the next start reads it and says nothing; every
+    // other entry stays as the file holds it.
+    if (file.read && (damaged || !replaced.empty())) {
+        const std::string why = write_whole_file(data_file_written_path(DataProgram::Quillmer, kSettingsFile, work),
+                                                 settings_repaired(file.bytes, texts, read));
+        problem += why.empty() ? "\nФайл «seting.txt» исправлен." : "\nИсправить файл «seting.txt» не удалось: " + why + ".";
+    }
     return problem;
 }
 

@@ -21,8 +21,10 @@ inline constexpr const char* kSettingsFile = "seting.txt";
 // The settings used where seting.txt is missing or an entry is not usable.
 const SettingsTexts& default_viewer_settings();
 
-// The bytes of seting.txt for the texts (slot 34 is written as it stands).
+// The bytes of seting.txt for the texts (slot 34 is written as it stands);
+// those of one entry.
 std::string encode_settings(const SettingsTexts& texts);
+std::string encode_settings_entry(const std::string& text);
 
 // Reads the entries of seting.txt's bytes. Entries the bytes do not hold, or
 // whose length runs past the end, keep the default text. The result tells what
@@ -40,10 +42,20 @@ std::string setting_problem(int slot, const std::string& text);
 // between them ("" when none was replaced).
 std::string repair_settings(SettingsTexts& texts);
 
+// The bytes of seting.txt (`bytes`, whose entries read as `read`) with the
+// texts `texts` put in: an entry whose text changed, or that the bytes lack
+// or hold cut short, is written anew; every other entry, and what follows the
+// 35th, stays byte for byte.
+std::string settings_repaired(std::string_view bytes, const SettingsTexts& texts, const SettingsTexts& read);
+
 // Reads seting.txt into viewer_settings (defaults where it is missing, short or
 // unusable): the working folder's copy, else that of the program's data folder
 // (shipped; none when empty), as the list of data files says
-// (common/data_files.h). Returns a message for the user, "" when all was well.
+// (common/data_files.h). What was put in place of entries missing or unusable
+// is written back into the working folder's seting.txt (settings_repaired,
+// the file replaced whole or not at all), so that the user is told once.
+// Returns a message for the user, "" when all was well; it says whether the
+// file could be put right.
 std::string rid_s(ViewerState& v, const std::string& work = ".", const std::string& shipped = "");
 // Writes viewer_settings (slot 34 emptied first) into seting.txt in the working
 // folder, from its first byte, leaving a longer old file's tail behind the

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "desktop/message_box.h"
+#include "desktop/window_keys.h"
 #include "viewer/settings.h"
 
 namespace {
@@ -59,6 +60,8 @@ SetingForm::SetingForm(ViewerState& v, std::string work_folder, std::string prog
     grid->addWidget(cancel, row, 4, 1, 4);
     connect(yes, &QPushButton::clicked, this, &SetingForm::Command1_Click);
     connect(cancel, &QPushButton::clicked, this, &SetingForm::Command2_Click);
+    // Closed as "Отмена" closes it.
+    close_with_keys(this);
 
     rid_s_boxes();
 }

@@ -139,58 +139,6 @@ TEST(WindowSpot, ASmallWindowBesideFullRoomLiesOverAReportsTextOnly) {
     EXPECT_FALSE(spot.intersects(kMain));
 }
 
-// A report shown again stays where it stands where it hides nothing there;
-// else it goes to its spot by the rule (here over the text of the report that
-// lay over it).
-TEST(WindowSpot, AReportShownAgainMovesOnlyWhereItHidesAnother) {
-    {
-        SCOPED_TRACE("standing clear");
-        const WindowSurroundings around{kScreen, kMain, kMain, kTabs, {{kSecondReport, kSecondText}}};
-        EXPECT_EQ(spot_shown_again(around, kFirstReport, kFirstReport.size(), kReadable), kFirstReport);
-    }
-    {
-        SCOPED_TRACE("room over the text of the report over it");
-        const WindowSurroundings around{kScreen, kMain, kMain, kTabs, {{kThirdReport, kThirdText}, {kSecondReport, kSecondText}}};
-        const QRect spot = spot_shown_again(around, kFirstReport, kFirstReport.size(), kReadable);
-        EXPECT_FALSE(hides_what_stays_in_sight(around, spot)) << spot.y() << " " << spot.height();
-        EXPECT_TRUE(kThirdText.contains(spot));
-    }
-}
-
-// Where the others' texts leave no room at the size a report reads well at, as
-// a window manager's frames (a title bar of 20, borders of 1 and a foot of 5)
-// leave the column right of the main window after a personal horoscope, a year
-// forecast, a forecast by days and a rectification, fo.txt shown again lies
-// over the only text tall enough for its smallest size, that of the
-// rectification's report, hiding nothing; made no smaller than its readable
-// size, it stands over the main window's corner below the tabs instead, still
-// hiding nothing of the others.
-TEST(WindowSpot, WithoutRoomOverTheTextsAReportShrinksOrLiesOverTheMainWindow) {
-    auto report = [](int top, int height) {
-        const QRect r(1129, top, 471, height);
-        return OpenWindow(r, r.adjusted(0, 59, 0, -36));
-    };
-    const QRect main(12, 38, 1117, 826);
-    const QRect tabs(13, 58, 561, 566);
-    const OpenWindow rectification = report(215, 340);
-    const WindowSurroundings around{
-        kScreen, main, main, tabs, {report(97, 530), report(156, 435), rectification, report(663, 337)}};
-    const QRect standing(1129, 38, 471, 625);
-    const QSize readable(413, 265), smallest(413, 225);
-    ASSERT_TRUE(hides_what_stays_in_sight(around, standing));
-
-    EXPECT_EQ(spot_shown_again(around, standing, standing.size(), readable, smallest), rectification.body);
-
-    const QRect over_main = spot_shown_again(around, standing, standing.size(), readable);
-    SCOPED_TRACE(std::to_string(over_main.x()) + "," + std::to_string(over_main.y()) + " " +
-                 std::to_string(over_main.width()) + "x" + std::to_string(over_main.height()));
-    EXPECT_FALSE(hides_what_stays_in_sight(around, over_main));
-    EXPECT_EQ(over_main.size(), readable);
-    EXPECT_TRUE(kScreen.contains(over_main));
-    EXPECT_FALSE(over_main.intersects(tabs));
-    EXPECT_EQ(over_main.bottom(), kScreen.bottom()) << "as little of the main window as can be: under it in part";
-}
-
 // The chart viewer's form (410 × 346 inside) among the five reports Vortanel
 // hands over after a personal horoscope, a year forecast, a forecast by days
 // and a rectification, with no window manager and under openbox: no text of

@@ -222,6 +222,26 @@ TEST_F(PeopleDbTest, SaveStoresOnceAndBaseThenOnlyLists) {
     EXPECT_EQ(f().goro.items, (std::vector<std::string>{"Дважды", "Дважды"}));
 }
 
+// Each person «Сохранить» stores is told to what shows the people base (an
+// open «Люди»); listing and loading change nothing and tell nothing.
+TEST_F(PeopleDbTest, ASaveTellsWhatShowsThePeopleBase) {
+    const std::string people = (dir / "DB.sqlite").string();
+    f().on_load();
+    f().Command13.click();
+    EXPECT_EQ(platform.changed_databases, std::vector<std::string>{});
+    type_person("Анна");
+    f().Command12.click();
+    EXPECT_EQ(platform.changed_databases, std::vector<std::string>{people});
+    f().goro.list_index = 0;
+    f().goro.on_click();
+    f().Command13.click();
+    f().Command14.click();
+    EXPECT_EQ(platform.changed_databases, std::vector<std::string>{people});
+    type_person("Борис");
+    f().Command12.click();
+    EXPECT_EQ(platform.changed_databases, (std::vector<std::string>{people, people}));
+}
+
 TEST_F(PeopleDbTest, LoadIntoNatalBoxesFillsEveryBoxAndTheSex) {
     type_person("Мария", "Тверь");
     f().Text3.set_text("15");
@@ -802,6 +822,40 @@ TEST(PeopleDbOldCityRows, APersonSavedAfterAPickLoadsToTheSameChart) {
         EXPECT_EQ(d.platform.messages, std::vector<std::string>{});
         EXPECT_EQ(d.folder.bytes("d22.txt"), chart);
     }
+}
+
+// A connection tells of the rows it changed once each statement that changed
+// them is done and neither a transaction nor another statement is left under
+// way: a statement that changes nothing, a read, and the statements inside a
+// transaction until its end tell nothing.
+TEST(SqliteRowsChanged, ToldOnceTheChangeIsInTheFile) {
+    TempFolder folder;
+    SqliteDb db(folder.path() / "t.sqlite", SqliteDb::Mode::ReadWriteCreate);
+    db.exec("CREATE TABLE t (a TEXT)");
+    db.exec("INSERT INTO t VALUES ('before')");
+    int told = 0;
+    db.on_rows_changed([&] { ++told; });
+    EXPECT_EQ(told, 0) << "rows changed before it was asked are not told";
+    db.prepare("INSERT INTO t VALUES (?1)")->bind(1, "x").execute();
+    EXPECT_EQ(told, 1);
+    db.prepare_cached("UPDATE t SET a = 'y' WHERE a = 'none'").execute();
+    auto read = db.prepare("SELECT a FROM t");
+    while (read->step()) {
+    }
+    EXPECT_EQ(told, 1);
+    db.exec("BEGIN");
+    db.prepare_cached("DELETE FROM t WHERE a = 'x'").execute();
+    db.prepare_cached("UPDATE t SET a = 'z'").execute();
+    EXPECT_EQ(told, 1) << "not while the transaction is open";
+    db.exec("COMMIT");
+    EXPECT_EQ(told, 2);
+    // A read under way keeps the change from the file: told once it is done with.
+    auto under_way = db.prepare("SELECT a FROM t");
+    ASSERT_TRUE(under_way->step());
+    db.prepare_cached("INSERT INTO t VALUES ('w')").execute();
+    EXPECT_EQ(told, 2);
+    under_way->reset();
+    EXPECT_EQ(told, 3);
 }
 
 TEST(RussianCollation, OrdersLikeARussianDictionary) {

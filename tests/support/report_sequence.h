@@ -1,9 +1,10 @@
 // The report windows of a run of calculations, placed one after another by the
 // rule on rectangles, as the program places them, framed as a window manager
-// frames them, on the screen the program was tried on (1600 × 1000); and what
-// is wrong with where they stand: a report off the screen, over the main
-// window, too small to read, or hiding the title, the bar of buttons or the
-// path line of one behind it.
+// frames them, on the screen the program was tried on (1600 × 1000); a report
+// shown again by a later run stays where it stood. And what is wrong with
+// where they stand: a report off the screen, over the main window, too small
+// to read, or placed anew over the title, the bar of buttons or the path line
+// of one behind it.
 #pragma once
 
 #include <QMargins>
@@ -43,7 +44,8 @@ inline const Frame kFrames[] = {
 
 struct Report {
     std::string name;
-    QRect rect;  // frame included
+    QRect rect;          // frame included
+    bool again = false;  // shown again where it stood, not placed anew
 };
 
 // The windows of one run of the program, back to front, under a window manager
@@ -64,8 +66,7 @@ public:
     QRect body(const QRect& r) const { return r.adjusted(0, frame_.top() + kBar, 0, -(kPathLine + frame_.bottom())); }
 
     // A report the program shows: a new window placed by the rule, or the one
-    // that shows it already, about to come to the front, moved where it would
-    // hide another there.
+    // that shows it already, come to the front where it stands.
     void show(const std::string& name) {
         std::size_t shown = 0;
         while (shown < reports_.size() && reports_[shown].name != name) ++shown;
@@ -76,15 +77,15 @@ public:
             reports_.push_back({name, window_spot(around, framed(kReport.expandedTo(layout)), least, smallest)});
             return;
         }
-        const Report again{name, spot_shown_again(around, reports_[shown].rect, reports_[shown].rect.size(), least,
-                                                  smallest)};
+        const Report again{name, reports_[shown].rect, true};
         reports_.erase(reports_.begin() + static_cast<long>(shown));
         reports_.push_back(again);
     }
 
     // What is wrong with where the reports stand, one line each; empty where
     // every one is on the screen, clear of the main window, no smaller than a
-    // report lies over others at, and shows its title, bar and path line.
+    // report lies over others at, and shows its title, bar and path line but
+    // where a report shown again, as it stood before, lies over them.
     std::vector<std::string> faults() const {
         std::vector<std::string> out;
         for (std::size_t i = 0; i < reports_.size(); ++i) {
@@ -98,6 +99,7 @@ public:
             const QRect top(r.rect.left(), r.rect.top(), r.rect.width(), text.top() - r.rect.top());
             const QRect foot(r.rect.left(), text.bottom() + 1, r.rect.width(), r.rect.bottom() - text.bottom());
             for (std::size_t j = i + 1; j < reports_.size(); ++j) {
+                if (reports_[j].again) continue;
                 if (reports_[j].rect.intersects(top)) out.push_back(reports_[j].name + " hides the title or bar of " + r.name);
                 if (reports_[j].rect.intersects(foot)) out.push_back(reports_[j].name + " hides the path line of " + r.name);
             }

@@ -34,6 +34,8 @@ public:
     // What each edit_database was given to run after a change the editor
     // stores; a test runs it where it changes the file as the editor would.
     std::vector<std::function<void()>> database_stored;
+    // The databases the program told of a change of their rows, once a change.
+    std::vector<std::string> changed_databases;
     int viewer_start_count = 0;
     int beep_count = 0;
     // The progress reports (done, total) in their order; the answer is false
@@ -59,6 +61,7 @@ public:
         edited_databases.push_back(path);
         database_stored.push_back(std::move(stored));
     }
+    void database_changed(const std::string& path) override { changed_databases.push_back(path); }
     bool start_viewer() override;
     void beep() override { ++beep_count; }
     bool progress(int done, int total) override {

@@ -13,9 +13,11 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/session.h"
@@ -33,6 +35,7 @@
 #include "ui/main_window.h"
 #include "ui/ui_test_app.h"
 #include "ui/people_table_model.h"
+#include "ui/qt_platform.h"
 #include "ui/sqlite_table_model.h"
 
 namespace fs = std::filesystem;
@@ -426,6 +429,159 @@ TEST(PeopleEditor, ADeletionShowsInTheMainWindowsListAtOnce) {
     EXPECT_EQ(platform.messages, std::vector<std::string>{});
     platform.editor->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// «Люди» or «Города» pressed while its window is open brings that window to
+// the front with the keyboard, whatever the file is called there: one window
+// for a base, so that none shows a time another changed meanwhile.
+TEST(DatabaseEditor, OpenedAgainTheOpenWindowComesToTheFront) {
+    ensure_ui_test_app();
+    KeyboardOrder keyboard;
+    TempFolder folder;
+    for (const fs::path& file : {two_people(folder.path()), cities_with_an_old_row(folder.path())}) {
+        SCOPED_TRACE(file.filename().string());
+        QPointer<DatabaseEditor> first = DatabaseEditor::open(file.string(), keyboard);
+        ASSERT_FALSE(first.isNull());
+        QWidget main_window(nullptr, Qt::Window);
+        keyboard.show_in_front(&main_window);
+        ASSERT_TRUE(after_events([&] { return QApplication::activeWindow() == &main_window; }));
+
+        const fs::path same = file.parent_path() / "." / file.filename();
+        EXPECT_EQ(DatabaseEditor::open(same.string(), keyboard), first.data());
+        int open = 0;
+        for (const QWidget* w : QApplication::topLevelWidgets()) open += qobject_cast<const DatabaseEditor*>(w) && w->isVisible();
+        EXPECT_EQ(open, 1);
+        EXPECT_TRUE(after_events([&] { return QApplication::activeWindow() == first.data(); }));
+        first->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// «Люди» open while the main window saves people: the window shows each one
+// stored, where the user stood among the rows; a person added in the window
+// and one waiting there for a name stay; a cell being edited keeps what is
+// typed into it, and the rows are read once it is stored. The window is the
+// program's, opened through the desktop platform as «Люди» opens it.
+TEST(PeopleEditor, ShowsEveryPersonTheMainWindowSaves) {
+    using namespace people_view;
+    ensure_ui_test_app();
+    KeyboardOrder keyboard;
+    TempFolder folder;
+    MessageBoxAnswers boxes;
+    QtPlatform platform;
+    platform.set_work_dir(folder.path());
+    QPointer<DatabaseEditor> editor;
+    platform.open_database_editor = [&](const std::string& path, std::function<void()> stored) {
+        editor = DatabaseEditor::open(path, keyboard, {}, std::move(stored));
+    };
+    Session s(platform, folder.path());
+    auto handlers = connect_database_handlers(s);
+    Formmain& f = s.form;
+    f.on_load();
+    const auto save = [&](const char* name) {
+        f.l_1.set_text(name);
+        f.Command12.click();
+    };
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (int row = 0; row < editor->model()->rowCount(); ++row)
+            names.push_back(editor->model()->index(row, Name).data().toString().toStdString());
+        return names;
+    };
+    const auto stored = [&] {
+        std::vector<std::string> names;
+        for (const FileRow& row : table_rows(handlers->people_path)) names.push_back(row.at("k"));
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+
+    save("Борис");
+    f.Command20.click();
+    ASSERT_FALSE(editor.isNull());
+    const TableUser user{*editor->view()};
+    user.click(0, Date);
+    save("Анна");
+    EXPECT_EQ(shown(), (Names{"Анна", "Борис"}));
+    EXPECT_EQ(editor->view()->currentIndex(), editor->model()->index(1, Date)) << "still on Борис's date";
+
+    editor->add_row();
+    user.type(QString::fromUtf8("Вера"));
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(shown(), (Names{"Анна", "Борис", "Вера"}));
+    EXPECT_EQ(stored(), (Names{"Анна", "Борис", "Вера"}));
+
+    // A person waiting for a name, with a date typed.
+    editor->add_row();
+    editor->commit_open_edit();
+    const int waiting = editor->model()->unsaved_row();
+    ASSERT_EQ(waiting, 3);
+    ASSERT_TRUE(editor->model()->setData(editor->model()->index(waiting, Date), QStringLiteral("01.01.2000")));
+    save("Глеб");
+    EXPECT_EQ(shown(), (Names{"Анна", "Борис", "Вера", "Глеб", ""}));
+    EXPECT_EQ(editor->model()->unsaved_row(), 4);
+    EXPECT_EQ(editor->model()->index(4, Date).data().toString(), QStringLiteral("01.01.2000"));
+    EXPECT_EQ(editor->status()->text(),
+              QString::fromUtf8("Запись будет сохранена, как только будет введено имя. Esc отменяет добавление."));
+
+    // Вера renamed while the main window saves Дарья.
+    user.double_click(2, Name);
+    QLineEdit* cell = open_cell_editor(*editor->view());
+    ASSERT_NE(cell, nullptr);
+    cell->selectAll();
+    user.type(QString::fromUtf8("Вероника"));
+    save("Дарья");
+    ASSERT_EQ(open_cell_editor(*editor->view()), cell) << "the edit stays open";
+    EXPECT_EQ(cell->text(), QString::fromUtf8("Вероника"));
+    user.key(Qt::Key_Return);
+    const Names all{"Анна", "Борис", "Вероника", "Глеб", "Дарья", ""};
+    EXPECT_TRUE(after_events([&] { return shown() == all; }));
+    EXPECT_EQ(shown(), all);
+    EXPECT_EQ(stored(), (Names{"Анна", "Борис", "Вероника", "Глеб", "Дарья"}));
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(" | ").toStdString();
+    editor->model()->drop_unsaved_row();
+    editor->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A name typed on the table finds its row, as in the city picker's list:
+// «Кострома» among the 24,408 cities of the shipped base, typed in another
+// column, then after a pause «моск»; «бо» finds Борис among the people. A
+// name no row has leaves the cell where it was. Nothing is edited.
+TEST(DatabaseEditor, ANameTypedFindsItsRow) {
+    ensure_ui_test_app();
+    KeyboardOrder keyboard;
+    TempFolder folder;
+    fs::copy_file(DATA_DIR "/NewDB.sqlite", folder.path() / "NewDB.sqlite");
+    const struct {
+        fs::path file;
+        std::vector<std::pair<const char*, const char*>> typed;  // what is typed, the name found
+    } cases[] = {
+        {folder.path() / "NewDB.sqlite", {{"Кострома", "Кострома"}, {"моск", "Москва"}, {"Ъ", "Москва"}}},
+        {two_people(folder.path() / "people"), {{"бо", "Борис"}, {"ан", "Анна"}, {"Вера", "Анна"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.filename().string());
+        const std::vector<FileRow> before = table_rows(c.file);
+        QPointer<DatabaseEditor> editor = DatabaseEditor::open(c.file.string(), keyboard);
+        ASSERT_FALSE(editor.isNull());
+        const TableUser user{*editor->view()};
+        const int name_column = column_of(*editor->model(), QString::fromUtf8(editor->shows_people() ? "Имя" : "Город"));
+        ASSERT_GE(name_column, 0);
+        user.click(0, name_column == 0 ? 1 : 0);  // a cell of another column
+        for (const auto& [typed, found] : c.typed) {
+            SCOPED_TRACE(typed);
+            pause_typing();
+            type_keys(editor->view(), QString::fromUtf8(typed));
+            const QModelIndex current = editor->view()->currentIndex();
+            ASSERT_TRUE(current.isValid());
+            EXPECT_EQ(editor->model()->index(current.row(), name_column).data().toString().toStdString(), found);
+            EXPECT_EQ(open_cell_editor(*editor->view()), nullptr);
+        }
+        EXPECT_EQ(table_rows(c.file), before);
+        editor->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A change the editor cannot write says so with the database's path and the

@@ -27,6 +27,7 @@
 #include "rectification/event_form.h"
 #include "runs/wiring.h"
 #include "store/sqlite_db.h"
+#include "support/russian_keys.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "support/typed_birth.h"
@@ -76,8 +77,9 @@ struct WindowKeysTest : ::testing::Test {
     StandInMainWindow main_window{keyboard};
 };
 
-// Each window: opened as the program opens it, then Esc where the keyboard is.
-TEST_F(WindowKeysTest, EveryWindowOpensBesideTheMainWindowAndClosesWithEsc) {
+// Each window: opened as the program opens it, then Esc or Ctrl+W (in either
+// layout) where the keyboard is.
+TEST_F(WindowKeysTest, EveryWindowOpensBesideTheMainWindowAndClosesWithEscAndCtrlW) {
     CityPickerWindow picker(s, handlers->picker, keyboard);
     picker.set_main_window(main_window.place());
     EventFormWindow event_form(s, keyboard);
@@ -108,17 +110,29 @@ TEST_F(WindowKeysTest, EveryWindowOpensBesideTheMainWindowAndClosesWithEsc) {
         {"city database editor", [&]() -> QWidget* { return DatabaseEditor::open(DATA_DIR "/NewDB.sqlite", keyboard, main_window.place()); }},
         {"report window", [&]() -> QWidget* { return TextWindow::open((folder.path() / "0text.doc").string(), keyboard, main_window.place()); }},
     };
-    for (const auto& w : windows) {
-        SCOPED_TRACE(w.what);
-        QPointer<QWidget> window = w.open();
-        ASSERT_FALSE(window.isNull());
-        ASSERT_TRUE(window_has_keyboard(window));
-        EXPECT_FALSE(window->frameGeometry().intersects(main_window.main.frameGeometry()));
-        EXPECT_TRUE(window->focusWidget() != nullptr) << "the keyboard is in the window just opened";
-        press_in(window, Qt::Key_Escape);
-        EXPECT_TRUE(window.isNull() || !window->isVisible());
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    const struct {
+        const char* name;
+        std::function<void(QWidget*)> press;
+    } keys[] = {
+        {"Esc", [](QWidget* window) { press_in(window, Qt::Key_Escape); }},
+        {"Ctrl+W", [](QWidget* window) { press_in(window, Qt::Key_W, Qt::ControlModifier); }},
+        {"Ctrl+W, Russian layout",
+         [](QWidget* window) {
+             press_russian(window->focusWidget() ? window->focusWidget() : window, 'W', Qt::ControlModifier);
+         }},
+    };
+    for (const auto& w : windows)
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(w.what) + ", " + k.name);
+            QPointer<QWidget> window = w.open();
+            ASSERT_FALSE(window.isNull());
+            ASSERT_TRUE(window_has_keyboard(window));
+            EXPECT_FALSE(window->frameGeometry().intersects(main_window.main.frameGeometry()));
+            EXPECT_TRUE(window->focusWidget() != nullptr) << "the keyboard is in the window just opened";
+            k.press(window);
+            EXPECT_TRUE(window.isNull() || !window->isVisible());
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     EXPECT_FALSE(s.rectification.form2.visible);
     EXPECT_FALSE(handlers->picker.form.loaded);
 }

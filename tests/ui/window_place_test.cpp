@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -120,10 +121,14 @@ struct WindowPlaceTest : ::testing::Test {
     // window (the reports in the order they came to the front, the latest
     // last), a database in its editor.
     std::vector<QPointer<TextWindow>> reports;
+    // The reports a later run showed again in the window that showed them.
+    std::vector<QPointer<TextWindow>> shown_again;
     void open_windows_as_the_program_does() {
         platform.open_report = [this](const std::string& path) {
             QPointer<TextWindow> w = TextWindow::open((work / path).string(), keyboard, place());
-            reports.erase(std::remove(reports.begin(), reports.end(), w), reports.end());
+            const auto before = std::remove(reports.begin(), reports.end(), w);
+            if (before != reports.end()) shown_again.push_back(w);
+            reports.erase(before, reports.end());
             reports.push_back(w);
         };
         platform.open_database = [this](const std::string& path) { DatabaseEditor::open(path, keyboard, place()); };
@@ -132,14 +137,15 @@ struct WindowPlaceTest : ::testing::Test {
         for (const QPointer<TextWindow>& w : reports)
             if (w) w->close();
         reports.clear();
+        shown_again.clear();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Every report in sight: on the screen, clear of the main window, no
     // smaller than a report shrinks to over the text of others, and none of
-    // its title, find bar, buttons or path line under a report that came to
-    // the front after it; the latest has the keyboard. One window for each
-    // report.
+    // its title, find bar, buttons or path line under a report opened after
+    // it (a report shown again stands where it stood, whatever it covers
+    // there); the latest has the keyboard. One window for each report.
     void expect_every_report_in_sight() {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         ASSERT_FALSE(reports.empty());
@@ -152,11 +158,13 @@ struct WindowPlaceTest : ::testing::Test {
             EXPECT_FALSE(w->frameGeometry().intersects(main.frameGeometry()));
             EXPECT_GE(w->width(), 400);
             EXPECT_GE(w->height(), 200);
-            for (std::size_t j = i + 1; j < reports.size(); ++j)
+            for (std::size_t j = i + 1; j < reports.size(); ++j) {
+                if (std::find(shown_again.begin(), shown_again.end(), reports[j]) != shown_again.end()) continue;
                 for (const QRect& part : kept_in_sight(w))
                     EXPECT_FALSE(part.intersects(reports[j]->frameGeometry()))
                         << reports[j]->windowTitle().toStdString() << " hides a part at " << part.x() << ","
                         << part.y() << " " << part.width() << "x" << part.height();
+            }
         }
         int open = 0;
         for (const QWidget* w : QApplication::topLevelWidgets()) open += qobject_cast<const TextWindow*>(w) && w->isVisible();
@@ -342,11 +350,12 @@ TEST_F(WindowPlaceTest, ForecastReportsKeepTheEarlierReportsTitlesButtonsAndPath
     }
 }
 
-// A report shown again by a later run, in the window that shows it, hides no
-// title, bar or path line of a report a run between opened over its text: it
-// moves clear of them, on the screen the program was tried on, with no window
-// manager. Nor does a run's second report, shown again, hide its first.
-TEST_F(WindowPlaceTest, AReportShownAgainHidesNoOtherReport) {
+// A report shown again by a later run, in the window that shows it, keeps
+// the place and the size it had, whatever reports the runs between opened
+// over its text (fo.txt went from 469 × 600 to 469 × 315, then 411 × 240);
+// every report a run opens anew still hides nothing of those before it. On
+// the screen the program was tried on, with no window manager.
+TEST_F(WindowPlaceTest, AReportShownAgainStaysWhereItStood) {
     ASSERT_TRUE(window_has_keyboard(&main));
     open_windows_as_the_program_does();
     platform.clock = DateTime{2026, 12, 12, 10, 0, 0};
@@ -380,15 +389,88 @@ TEST_F(WindowPlaceTest, AReportShownAgainHidesNoOtherReport) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         platform.shown_files.clear();
-        for (const std::function<void()>& run : c.runs) {
+        for (std::size_t n = 0; n < c.runs.size(); ++n) {
+            SCOPED_TRACE("run " + std::to_string(n + 1));
+            std::vector<QRect> stood;
+            for (const QPointer<TextWindow>& w : reports) stood.push_back(w->frameGeometry());
+            const std::vector<QPointer<TextWindow>> open_before = reports;
             from_the_main_window();
-            run();
+            c.runs[n]();
+            for (std::size_t i = 0; i < open_before.size(); ++i) {
+                ASSERT_FALSE(open_before[i].isNull());
+                EXPECT_EQ(open_before[i]->frameGeometry(), stood[i]) << open_before[i]->windowTitle().toStdString();
+            }
             expect_every_report_in_sight();
         }
         EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
         EXPECT_EQ(platform.shown_files, c.shown);
         close_reports();
     }
+}
+
+// A report shown again that no longer fits the screen where it stands (moved
+// partly past its edge) comes back whole onto it, as little moved as can be;
+// one that fits is left where it stands.
+TEST_F(WindowPlaceTest, AReportShownAgainComesBackOntoTheScreen) {
+    ASSERT_TRUE(window_has_keyboard(&main));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    folder.write("fo.txt", "report\r\n");
+    QPointer<TextWindow> report = TextWindow::open((folder.path() / "fo.txt").string(), keyboard, place());
+    ASSERT_TRUE(window_has_keyboard(report));
+    const QSize size = report->frameGeometry().size();
+    const struct {
+        const char* what;
+        QRect to;  // frame included
+        QRect back;
+    } cases[] = {
+        {"where it fits", QRect(QPoint(screen.right() - size.width() - 9, 40), size),
+         QRect(QPoint(screen.right() - size.width() - 9, 40), size)},
+        {"past the right edge", QRect(QPoint(screen.right() - size.width() + 101, 40), size),
+         QRect(QPoint(screen.right() - size.width() + 1, 40), size)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        report->move(c.to.topLeft());
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(report->frameGeometry(), c.to);
+        main.activateWindow();
+        EXPECT_EQ(TextWindow::open((folder.path() / "fo.txt").string(), keyboard, place()), report.data());
+        EXPECT_EQ(report->frameGeometry(), c.back);
+    }
+    report->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// «База городов» opened after a horoscope and both forecasts, their reports
+// filling the room beside the main window: it shows a page of rows to read
+// and choose from, not the four of a window shrunk to the least a report is
+// read at.
+TEST_F(WindowPlaceTest, TheCityBaseOpensAtAPageOfRowsAmongReports) {
+    ASSERT_TRUE(window_has_keyboard(&main));
+    open_windows_as_the_program_does();
+    platform.clock = DateTime{2026, 12, 12, 10, 0, 0};
+    horoscope(kMoscowGrandTrine);
+    for (void (WindowPlaceTest::*run)() : {&WindowPlaceTest::year_forecast, &WindowPlaceTest::forecast_by_days}) {
+        from_the_main_window();
+        (this->*run)();
+    }
+    ASSERT_EQ(reports.size(), 5u);
+    from_the_main_window();
+    s.form.Command21.click();
+    DatabaseEditor* cities = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<DatabaseEditor*>(w); editor && editor->isVisible()) cities = editor;
+    ASSERT_NE(cities, nullptr);
+    ASSERT_TRUE(window_has_keyboard(cities));
+    EXPECT_EQ(cities->windowTitle(), q("База городов"));
+    const QTableView* table = cities->view();
+    const int top = table->rowAt(0), bottom = table->rowAt(table->viewport()->height() - 1);
+    ASSERT_GE(top, 0);
+    EXPECT_GE(bottom - top + 1, 12) << cities->width() << "x" << cities->height();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(cities->frameGeometry()));
+    cities->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    close_reports();
 }
 
 // A window placed by the rule that its contents widen past the screen's edge

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -276,9 +277,10 @@ TEST(NatalFormWidgets, OverVortanelsWindowsItHidesNoReportsBarOrPathLine) {
     form.close();
 }
 
-// Esc and Ctrl+W close the form as its title bar does; typing into its boxes
-// does not.
-TEST(NatalFormWidgets, EscAndCtrlWCloseTheForm) {
+// Esc and Ctrl+W close every window of the viewer as its title bar does, in
+// either layout: the input form, its settings and the picture; typing into a
+// box does not.
+TEST(ViewerWindows, EscAndCtrlWCloseEveryWindow) {
     draw_test::ensure_app();
     ViewerTestFolder dir;
     dir.write("d22.txt", handover_file());
@@ -287,27 +289,55 @@ TEST(NatalFormWidgets, EscAndCtrlWCloseTheForm) {
     // Russian layout on, whose keys give Ctrl and «ц».
     const struct {
         const char* name;
-        std::function<void(QLineEdit*)> press;
-    } cases[] = {
-        {"Esc", [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_Escape); }},
-        {"Ctrl+W", [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_W, Qt::ControlModifier); }},
-        {"Ctrl+W, Russian layout", [](QLineEdit* box) { press_russian(box, 'W', Qt::ControlModifier); }},
+        std::function<void(QWidget*)> press;
+    } keys[] = {
+        {"Esc", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"Ctrl+W", [](QWidget* w) { QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier); }},
+        {"Ctrl+W, Russian layout", [](QWidget* w) { press_russian(w, 'W', Qt::ControlModifier); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ViewerState v;
-        NatalForm form(v, dir.str(), "");
-        ASSERT_EQ(form.Form_Load(), "");
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(window_has_keyboard(&form));
-        QLineEdit* name = form.box("f10");
-        name->setFocus();
-        QTest::keyClick(name, 'w');
-        ASSERT_TRUE(form.isVisible());
-        c.press(name);
-        EXPECT_FALSE(form.isVisible());
-    }
+    // Each window as the user opens it, and the widget that has the keyboard there.
+    struct Opened {
+        QPointer<QWidget> window;
+        QWidget* keyboard = nullptr;
+    };
+    const struct {
+        const char* what;
+        std::function<Opened(NatalForm&)> open;
+    } windows[] = {
+        {"the input form", [](NatalForm& form) { return Opened{&form, form.box("f10")}; }},
+        {"«Настройки»",
+         [](NatalForm& form) {
+             form.Command2_Click();
+             auto* settings = form.findChild<SetingForm*>();
+             return settings ? Opened{settings, settings->box(kSettingWid)} : Opened{};
+         }},
+        {"the picture",
+         [](NatalForm& form) {
+             form.option(3)->click();
+             form.Command1_Click();
+             return Opened{form.render_window(), form.render_window()};
+         }},
+    };
+    for (const auto& w : windows)
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(w.what) + ", " + k.name);
+            ViewerState v;
+            NatalForm form(v, dir.str(), "");
+            ASSERT_EQ(form.Form_Load(), "");
+            form.show();
+            form.activateWindow();
+            ASSERT_TRUE(window_has_keyboard(&form));
+            const Opened opened = w.open(form);
+            ASSERT_FALSE(opened.window.isNull());
+            opened.window->activateWindow();
+            // The window itself, not the form it stands over.
+            ASSERT_TRUE(after_events([&] { return QApplication::activeWindow() == opened.window.data(); }));
+            opened.keyboard->setFocus();
+            QTest::keyClick(opened.keyboard, 'w');
+            ASSERT_TRUE(opened.window->isVisible());
+            k.press(opened.keyboard);
+            EXPECT_TRUE(opened.window.isNull() || !opened.window->isVisible());
+        }
 }
 
 TEST(SettingsFormWidgets, CancelKeepsTheFileYesWritesItAndTheDisplaySize) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 
 #include <algorithm>
 #include <cmath>
@@ -380,6 +381,71 @@ TEST(RenderWindowKeys, TheSavedPictureShowsTheMoonInItsColour) {
         int white_ink = 0;
         for (auto [x, y] : panel_ink) white_ink += (image->pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
         EXPECT_EQ(white_ink, 0);
+    }
+}
+
+// While the line that tells where a saved picture went shows, it covers
+// nothing of the picture: the lot legend's lowest lines, at the foot of the
+// picture, stay whole and as bright as drawn. Read from the window as it
+// shows: where the picture stands is found by its background, apart from the
+// window's black, and the legend's lines are where the drawing put them.
+TEST(RenderWindowKeys, TheLineAfterASaveCoversNothingOfThePicture) {
+    draw_test::ensure_app();
+    ViewerTestFolder dir;
+    ViewerState v = chart_state();
+    v.natal.f4.text = "6";  // an hour at which lots touch the bodies
+    v.natal.f5.text = "0";
+    v.viewer_settings[kSettingT1] = "&H101010";
+    Option3_Click(v);
+    ASSERT_EQ(Command1_Click(v), RenderKind::Natal);
+    RenderWindow w(v, RenderKind::Natal);
+    w.set_show_messages(false);
+    w.set_picture_folder(dir.str());
+    w.resize(640, 480);
+    ASSERT_TRUE(w.load());
+    w.show();
+    w.Timer1_Timer();
+    const QImage frame = w.display().shown;
+    ASSERT_EQ(frame.size(), QSize(640, 480));
+    const Surface& back = w.display().back_buffer;
+    const std::vector<LegendLine> lines = lot_contact_legend_lines(v, back, 640 - 85, 480 - 10);
+    ASSERT_GE(lines.size(), 3u) << "the legend has lines at the picture's foot";
+
+    w.key_down(83);
+    ASSERT_TRUE(w.notice_shown());
+    const auto* notice = w.findChild<QLabel*>(QStringLiteral("notice"));
+    ASSERT_NE(notice, nullptr);
+    const QRect line = notice->geometry();
+    const QImage shown = w.grab().toImage();
+
+    QRect picture;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (!line.contains(x, y) && (shown.pixel(x, y) & 0xFFFFFF) != 0) picture |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(picture.isEmpty());
+    const double scale = double(picture.width()) / frame.width();
+    auto on_window = [&](const QRect& r) {
+        return QRect(picture.left() + int(r.left() * scale), picture.top() + int(r.top() * scale),
+                     int(std::ceil(r.width() * scale)), int(std::ceil(r.height() * scale)));
+    };
+    auto brightest = [](const QImage& image, const QRect& r) {
+        int most = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (image.rect().contains(x, y)) most = std::max(most, qGray(image.pixel(x, y)));
+        return most;
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE("legend line " + std::to_string(i + 1) + " from the foot: " + lines[i].names);
+        const PixelRect text = back.text_box(lines[i].text_x, lines[i].text_y, lines[i].names);
+        const QRect names(text.left, text.top, text.width(), text.height());
+        const QRect glyph(lines[i].glyph_x, lines[i].glyph_y, v.glyph_widths[static_cast<std::size_t>(lines[i].glyph)],
+                          v.glyph_heights[static_cast<std::size_t>(lines[i].glyph)]);
+        for (const QRect& part : {names, glyph}) {
+            const QRect there = on_window(part);
+            EXPECT_FALSE(there.intersects(line)) << there.x() << "," << there.y() << " under the line at " << line.y();
+            EXPECT_GE(10 * brightest(shown, there), 6 * brightest(frame, part)) << "dimmed";
+        }
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "common/data_files.h"
 #include "common/text.h"
+#include "support/ordinary_rights.h"
 #include "viewer/settings.h"
 #include "viewer_test_folder.h"
 
@@ -121,23 +123,67 @@ TEST(SettingsFile, AFileTooLargeToReadGivesDefaultsUntilSavedAnew) {
     EXPECT_EQ(back.viewer_settings, v.viewer_settings);
 }
 
-TEST(SettingsFile, UnusableEntriesAreReplacedAndNamed) {
-    ViewerTestFolder dir;
+// Unusable entries are replaced and named as the settings form shows them;
+// what replaced them is written back, every other entry and the bytes behind
+// the 35th kept as they were, so that the next start reads it and says
+// nothing. A file that cannot be written stays as it was, and the message
+// says so.
+TEST(SettingsFile, UnusableEntriesAreReplacedNamedAndWrittenBackOnce) {
     SettingsTexts t = form_defaults();
     t[kSettingWid] = "";
     t[kSettingCol] = "7";
     t[kSettingP1 + 1] = "красный";
     t[kSettingA1] = "&HXYZ";
-    dir.write("seting.txt", encode_settings(t));
+    t[kSettingSpare] = "запас";  // the spare entry is no setting: kept as it is
+    const std::string tail = "хвост";
+    const std::string bytes = encode_settings(t) + text::to_cp1251(tail);
+    const std::string replaced =
+        "Непригодные значения настроек заменены значениями по умолчанию: «Размеры рендера (ширина)», «Размеры "
+        "рендера (глубина цвета)», «Цвета планет: 2», «Цвета аспектов: 1».";
+    SettingsTexts repaired = t;
+    for (int slot : {kSettingWid, kSettingCol, kSettingP1 + 1, kSettingA1}) repaired[slot] = default_viewer_settings()[slot];
+
+    ViewerTestFolder dir;
+    dir.write("seting.txt", bytes);
     ViewerState v;
-    // Named as the settings form shows them.
-    EXPECT_EQ(rid_s(v, dir.str()),
-              "Непригодные значения настроек заменены значениями по умолчанию: «Размеры рендера (ширина)», «Размеры "
-              "рендера (глубина цвета)», «Цвета планет: 2», «Цвета аспектов: 1».");
-    EXPECT_EQ(v.viewer_settings[kSettingWid], default_viewer_settings()[kSettingWid]);
-    EXPECT_EQ(v.viewer_settings[kSettingHei], "480");
-    EXPECT_EQ(v.viewer_settings[kSettingP1 + 1], default_viewer_settings()[kSettingP1 + 1]);
-    EXPECT_EQ(v.viewer_settings[kSettingP1], "&HFFFFFF");
+    EXPECT_EQ(rid_s(v, dir.str()), replaced + "\nФайл «seting.txt» исправлен.");
+    EXPECT_EQ(v.viewer_settings, repaired);
+    EXPECT_EQ(dir.read("seting.txt"), encode_settings(repaired) + text::to_cp1251(tail));
+    ViewerState next;
+    EXPECT_EQ(rid_s(next, dir.str()), "") << "told once";
+    EXPECT_EQ(next.viewer_settings, repaired);
+
+    ViewerTestFolder locked;
+    locked.write("seting.txt", bytes);
+    ViewerState w;
+    {
+        OrdinaryRights rights;
+        ASSERT_TRUE(rights.hold()) << "the superuser's rights cannot be lowered here";
+        std::filesystem::permissions(locked.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_EQ(rid_s(w, locked.str()), replaced + "\nИсправить файл «seting.txt» не удалось: нет прав на запись.");
+        std::filesystem::permissions(locked.path(), std::filesystem::perms::owner_all);
+    }
+    EXPECT_EQ(w.viewer_settings, repaired);
+    EXPECT_EQ(locked.read("seting.txt"), bytes);
+}
+
+// A file cut short keeps the entries it holds whole; the rest, taken by
+// default, is written after them.
+TEST(SettingsFile, AFileCutShortIsCompletedOnce) {
+    ViewerTestFolder dir;
+    const std::string whole = encode_settings(form_defaults());
+    dir.write("seting.txt", whole.substr(0, 14) + std::string("\x50\x00&H", 4));
+    ViewerState v;
+    const std::string message = rid_s(v, dir.str());
+    EXPECT_EQ(message,
+              "Файл настроек «seting.txt» поврежден (длина записи 4 выходит за конец файла): недостающие настройки "
+              "взяты по умолчанию.\nФайл «seting.txt» исправлен.");
+    SettingsTexts completed = default_viewer_settings();
+    for (int slot : {kSettingWid, kSettingHei, kSettingCol}) completed[slot] = form_defaults()[slot];
+    EXPECT_EQ(v.viewer_settings, completed);
+    EXPECT_EQ(dir.read("seting.txt"), encode_settings(completed));
+    ViewerState next;
+    EXPECT_EQ(rid_s(next, dir.str()), "");
 }
 
 TEST(SettingsFile, ColourTexts) {
