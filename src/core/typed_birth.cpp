@@ -19,6 +19,8 @@ bool hour_box_holds_untimed_noon(const Session& s) {
     return s.box_origins.untimed_noon(s.form.l_6.text, s.form.l_7.text);
 }
 
+bool birth_time_given(const Session& s) { return !s.form.l_6.text.empty() && !hour_box_holds_untimed_noon(s); }
+
 TypedBirth typed_birth(const Session& s) {
     const Formmain& f = s.form;
     TypedBirth b;
@@ -27,13 +29,9 @@ TypedBirth typed_birth(const Session& s) {
     b.year = value(f.l_3);
     b.month = value(f.l_4);
     b.day = value(f.l_5);
-    if (hour_box_holds_untimed_noon(s)) {
-        b.minute = num::lenient(s.box_origins.minutes_before_noon);
-    } else {
-        b.time_known = !f.l_6.text.empty();
-        b.hour = b.time_known ? value(f.l_6) : 0;
-        b.minute = value(f.l_7);
-    }
+    b.time_known = birth_time_given(s);
+    b.hour = b.time_known ? value(f.l_6) : 0;
+    b.minute = hour_box_holds_untimed_noon(s) ? num::lenient(s.box_origins.minutes_before_noon) : value(f.l_7);
     b.seconds = value(f.Text3);
     b.zone = num::typed_pair(f.l_8.text, f.Text6.text).value();
     // From the boxes as they show now, not from the calculation state: this is

@@ -36,6 +36,17 @@ TypedBirth typed_birth(const Session& s);
 // birth time wrote there and the user has not typed over.
 bool hour_box_holds_untimed_noon(const Session& s);
 
+// The hour a birth without a birth time is charted at.
+inline constexpr double kUntimedBirthHour = 12;
+
+// Whether the boxes of «Личный» give a birth time: the hour box holds an hour
+// typed or loaded. An empty hour box is the user's sign of an unknown time, and
+// so is the noon an untimed horoscope wrote there, until either time box is
+// typed into (a 12 typed over that noon is a birth time). Every calculation
+// that reads the birth from the boxes decides by this, whatever order the
+// boxes were typed in.
+bool birth_time_given(const Session& s);
+
 // The birth for a message: the name and the date as the boxes gave them.
 std::string birth_description(const TypedBirth& b);
 

@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "core/tab_captions.h"
+#include "core/typed_birth.h"
 #include "form/zone_boxes.h"
 #include "core/recorded_clock.h"
 #include "natal/birth/birth_intake.h"
@@ -51,9 +52,12 @@ void report_headers(Session& s) {
     append_report_line(s, "0.sol", std::string(59, ' '));
     if (!s.year_forecast()) return;
     const auto& cs = s.chart_state;
+    // A birth without a birth time shows the noon of its chart, whether the
+    // hour box shows that noon or has been emptied.
+    const double hour = birth_time_given(s) ? value(s.form.l_6) : kUntimedBirthHour;
     append_report_line(s, "0.sol",
                        s.person_name + " " + "  Год " + item(cs[kBirthYear]) + " Месяц " + item(cs[kBirthMonth]) +
-                           " Число " + item(cs[kBirthDay]) + " Час." + item(value(s.form.l_6)) + " Минуты " +
+                           " Число " + item(cs[kBirthDay]) + " Час." + item(hour) + " Минуты " +
                            item(value(s.form.l_7)));
 }
 
@@ -267,7 +271,11 @@ void forecast_setup(Session& s) {
     const ForecastPlace place = forecast_place(s);
     forecast_zones(s, place);
     search_date(s);
+    // The forecast is of the kept chart, whose birth the boxes of «Личный»
+    // still state (one typed since is refused before the set-up): an untimed
+    // chart stays untimed while the hour box gives no birth time, empty or
+    // showing the noon the horoscope wrote.
     s.birth_time_unknown =
-        (s.birth_time_unknown == kBirthTimeUnknown && s.form.l_6.text == "12") ? kBirthTimeUnknown : kBirthTimeKnown;
+        (s.birth_time_unknown == kBirthTimeUnknown && !birth_time_given(s)) ? kBirthTimeUnknown : kBirthTimeKnown;
     if (s.year_forecast()) birth_data_lines(s, place.latitude);
 }

@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "core/tab_captions.h"
+#include "core/typed_birth.h"
 #include "core/recorded_clock.h"
 
 namespace {
@@ -262,7 +263,7 @@ PickPlace pick_place_of_tab(const std::string& caption) {
 }
 
 double typed_clock_hour(const TextBox& hour, const TextBox& minute) {
-    return hour.text.empty() ? 12 : num_of(hour) + num_of(minute) / 60;
+    return hour.text.empty() ? kUntimedBirthHour : num_of(hour) + num_of(minute) / 60;
 }
 
 std::optional<ClockMoment> place_moment(const Session& s, PickPlace place) {

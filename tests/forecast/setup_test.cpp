@@ -182,12 +182,35 @@ TEST_F(SetupFixture, ZoneOfTheYearForecastWithSummerTimeAtTheForecastDate) {
     EXPECT_EQ(s.form.Text30.text, "2");
 }
 
-TEST_F(SetupFixture, UnknownTimeFlagSurvivesOnlyWithTheNoonHourBox) {
-    for (const char* hour : {"12", "13", ""}) {
-        s.birth_time_unknown = 1;
-        s.form.l_6.text = hour;
+// An untimed chart stays untimed while the hour box gives no birth time: the
+// noon the horoscope wrote there, or the box emptied; an hour typed over that
+// noon, a 12 too, is a birth time. The header shows the noon of the chart
+// where the box gives none.
+TEST_F(SetupFixture, UnknownTimeFlagSurvivesWhileTheHourBoxGivesNoTime) {
+    const struct {
+        const char* hour;
+        bool typed;
+        double flag;
+        const char* header_hour;
+    } cases[] = {
+        {"12", false, kBirthTimeUnknown, "12"},
+        {"", true, kBirthTimeUnknown, "12"},
+        {"12", true, kBirthTimeKnown, "12"},
+        {"13", true, kBirthTimeKnown, "13"},
+    };
+    Formmain& f = s.form;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed ? "typed " : "the noon written ") + c.hour);
+        f.l_6.text = "12";
+        f.l_7.text = "0";
+        s.box_origins.hour.written(BoxOrigin::Source::UntimedNoon, f.l_6.text);
+        s.box_origins.minute.written(BoxOrigin::Source::UntimedNoon, f.l_7.text);
+        if (c.typed) f.l_6.type(c.hour);
+        s.birth_time_unknown = kBirthTimeUnknown;
         forecast_setup(s);
-        EXPECT_EQ(s.birth_time_unknown, std::string(hour) == "12" ? 1 : 0) << hour;
+        EXPECT_EQ(s.birth_time_unknown, c.flag);
+        EXPECT_NE(lines("0.sol").back().find(std::string("Час. ") + c.header_hour + " "), std::string::npos)
+            << lines("0.sol").back();
     }
 }
 

@@ -915,7 +915,7 @@ std::vector<Action> drawn_city_edits() {
 
 // One action drawn by its weight; a rectification comes with its window.
 void draw(Numbers& r, Sequence& seq) {
-    const std::size_t roll = r.below(106);
+    const std::size_t roll = r.below(108);
     std::size_t edge = 0;
     auto next = [&](std::size_t weight) { return roll < (edge += weight); };
     if (next(10)) return seq.push_back(personal_horoscope());
@@ -941,6 +941,9 @@ void draw(Numbers& r, Sequence& seq) {
     }
     if (next(6)) return seq.push_back(type_birth(r.below(birth_count())));
     if (next(2)) return seq.push_back(type_time("12", "0"));
+    // The hour box emptied: after an untimed horoscope, still the birth without
+    // a time.
+    if (next(2)) return seq.push_back(type_box("Личный", "l_6", ""));
     if (next(12)) {
         // After an edit of the city database, half the picks pick a city it
         // touched.

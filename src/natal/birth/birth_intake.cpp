@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "core/tab_captions.h"
+#include "core/typed_birth.h"
 #include "form/zone_boxes.h"
 
 namespace {
@@ -76,7 +77,7 @@ void record_typed_birth(Session& s) {
     cs[kBirthYear] = s.work_year;
     cs[kBirthDay] = s.work_day;
     cs[kBirthHour] = s.work_hour;
-    if (f.l_6.text.empty()) cs[kBirthHour] = 12;
+    if (f.l_6.text.empty()) cs[kBirthHour] = kUntimedBirthHour;
     cs[kBirthMinute] = value(f.l_7);
     // Once a birth date was stepped back into the previous month, the month
     // recorded then stays.
@@ -91,7 +92,7 @@ void record_typed_birth(Session& s) {
 
 void decide_birth_time_known(Session& s) {
     if (s.form.l_6.text.empty()) {
-        s.work_hour = 12;
+        s.work_hour = kUntimedBirthHour;
         s.birth_time_unknown = kBirthTimeUnknown;
         const std::string minutes = s.form.l_7.text;
         s.form.l_6.set_text("12");
