@@ -132,8 +132,8 @@ TEST(SettingsFile, UnusableEntriesAreReplacedAndNamed) {
     ViewerState v;
     // Named as the settings form shows them.
     EXPECT_EQ(rid_s(v, dir.str()),
-              "Непригодные значения настроек заменены значениями по умолчанию: «Размеры рендера (ширина)», «Размеры "
-              "рендера (глубина цвета)», «Цвета планет: 2», «Цвета аспектов: 1».");
+              "Непригодные значения настроек заменены значениями по умолчанию: «Размеры рендера (ширина)», «Глубина "
+              "цвета рендера», «Цвет планеты № 2», «Цвет аспекта № 1».");
     EXPECT_EQ(v.viewer_settings[kSettingWid], default_viewer_settings()[kSettingWid]);
     EXPECT_EQ(v.viewer_settings[kSettingHei], "480");
     EXPECT_EQ(v.viewer_settings[kSettingP1 + 1], default_viewer_settings()[kSettingP1 + 1]);
