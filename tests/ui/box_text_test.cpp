@@ -183,30 +183,10 @@ TEST(CityListSearch, AControlCharacterTypedIsNoPartOfTheName) {
     EXPECT_EQ(list.currentRow(), 3);
 }
 
+// A cell's editor takes no control character, put in every way; a stored
+// name with them (an older version's, a file edited by hand) opens in it by
+// the rule too.
 TEST(DatabaseCells, ACellTakesNoControlCharacter) {
-    ensure_app_with_box_rule();
-    KeyboardOrder keyboard;
-    TempFolder folder;
-    const std::filesystem::path file = two_people(folder.path());
-    DatabaseEditor* editor = DatabaseEditor::open(file.string(), keyboard);
-    ASSERT_NE(editor, nullptr);
-    QTableView* view = editor->view();
-    const QModelIndex cell = view->model()->index(0, people_view::Name);
-    view->setCurrentIndex(cell);
-    view->edit(cell);
-    QApplication::processEvents();
-    QLineEdit* line = open_cell_editor(*view);
-    ASSERT_NE(line, nullptr);
-    put_control_name_every_way(line, [line] { return line->text(); });
-    editor->commit_open_edit();
-    EXPECT_EQ(table_rows(file).front().at("k"), kKeptName.toStdString());
-    editor->close();
-    QApplication::processEvents();
-}
-
-// A stored name with control characters (an older version's, a file edited
-// by hand) opens in its cell's editor by the rule, and is stored so.
-TEST(DatabaseCells, AStoredCellOpensByTheRule) {
     ensure_app_with_box_rule();
     KeyboardOrder keyboard;
     TempFolder folder;
@@ -222,6 +202,7 @@ TEST(DatabaseCells, AStoredCellOpensByTheRule) {
     QLineEdit* line = open_cell_editor(*view);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), kKeptName);
+    put_control_name_every_way(line, [line] { return line->text(); });
     editor->commit_open_edit();
     EXPECT_EQ(table_rows(file).front().at("k"), kKeptName.toStdString());
     editor->close();
