@@ -200,9 +200,26 @@ bool asks_a_look(const char* eight) {
 std::string box_text(std::string_view utf8, bool multiline) {
     // The program sets long texts into its boxes (a whole report): the runs
     // between the characters left out are copied whole, not a byte at a time.
-    std::string kept;
-    std::size_t run = 0;  // where the run being kept begins
     const std::size_t n = utf8.size();
+    // How many bytes the control character at `at` takes (0: none there). A
+    // line end is none: it ends a one-line text and stays in a multi-line one.
+    const auto left_out_at = [utf8, n](std::size_t at) -> std::size_t {
+        const auto b = static_cast<unsigned char>(utf8[at]);
+        if (b == '\r' || b == '\n') return 0;
+        if (b < 0x20 || b == 0x7F) return 1;
+        // C2 80 to C2 9F are U+0080 to U+009F; C2 A0 and on are letters and signs.
+        if (b == 0xC2 && at + 1 < n && (static_cast<unsigned char>(utf8[at + 1]) & 0xE0) == 0x80) return 2;
+        return 0;
+    };
+    // Whether the text goes on in a blank (U+0020, the no-break space U+00A0)
+    // or a line end from `at` on (at the end: no).
+    const auto blank_or_line_end_at = [utf8, n](std::size_t at) {
+        const char c = utf8[at];
+        return c == ' ' || c == '\r' || c == '\n' ||
+               (c == '\xC2' && at + 1 < n && utf8[at + 1] == '\xA0');
+    };
+    std::string kept;
+    std::size_t run = 0;  // where the piece being kept begins
     for (std::size_t i = 0; i < n; ++i) {
         while (i + 8 <= n && !asks_a_look(utf8.data() + i)) i += 8;
         if (i == n) break;
@@ -210,17 +227,24 @@ std::string box_text(std::string_view utf8, bool multiline) {
         if (b >= 0x20 && b != 0x7F && b != 0xC2) continue;
         const bool line_end = b == '\r' || b == '\n';
         if (line_end && multiline) continue;
-        std::size_t left_out = 1;
-        if (b == 0xC2) {
-            // C2 80 to C2 9F are U+0080 to U+009F; C2 A0 and on are letters and signs.
-            if (i + 1 == n || (static_cast<unsigned char>(utf8[i + 1]) & 0xE0) != 0x80) continue;
-            left_out = 2;
-        }
+        std::size_t end = i + left_out_at(i);  // past the run of control characters
+        if (end == i && !line_end) continue;
         if (kept.empty()) kept.reserve(n);
         kept.append(utf8.substr(run, i - run));
         if (line_end) return kept;
-        i += left_out - 1;
-        run = i + 1;
+        while (end < n) {
+            const std::size_t size = left_out_at(end);
+            if (size == 0) break;
+            end += size;
+        }
+        // A run between two words parts them with one blank (a name pasted from
+        // a table's cells, "Иван<TAB>Петров"); beside a blank or a line end,
+        // and at either end, it parts nothing and goes.
+        const bool after_a_word = !kept.empty() && kept.back() != ' ' && kept.back() != '\r' && kept.back() != '\n' &&
+                                  !kept.ends_with("\xC2\xA0");
+        if (after_a_word && end < n && !blank_or_line_end_at(end)) kept += ' ';
+        run = end;
+        i = end - 1;
     }
     if (run == 0) return std::string(utf8);
     kept.append(utf8.substr(run));

@@ -20,7 +20,11 @@ std::string right_chars(std::string_view utf8, std::size_t n);
 // stand in every report and hand-over file the text reaches. A one-line box's
 // text ends at its first line end (CR or LF); a multi-line box keeps its line
 // ends. Every other control character (TAB, ESC, BEL and the rest of the C0
-// codes, DEL, the C1 codes) is left out.
+// codes, DEL, the C1 codes) goes: a run of them between two words becomes one
+// blank ("Иван<TAB>Петров" from a table's cells is "Иван Петров"); beside a
+// blank (U+0020 or U+00A0) or a line end, and at either end of the text, the
+// run is left out and no blank added: the rule never puts a blank beside
+// another. The blanks that were there stay as they were.
 std::string box_text(std::string_view utf8, bool multiline = false);
 
 // Appends `piece` to a text that sets names and numbers side by side, one blank

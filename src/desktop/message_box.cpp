@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -63,22 +62,29 @@ private:
 };
 
 void FittedMessageBox::fit() {
-    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    QLayout* grid = layout();
     const QWidget* over = parentWidget();
     const QScreen* screen = over ? over->screen() : this->screen();
-    if (!label || !grid || !screen) return;
+    if (!screen) return;
     const QRect available = screen->availableGeometry();
     const QSize frame = window_frame_size(over);
-    const QFont font = label->font();
+    // The text takes the box's font.
+    const QFont font = this->font();
     const QFontMetrics metrics(font);
 
-    // What of the box is not its text, measured with texts of a known size: a
-    // line as wide as the screen, ten lines and twenty.
-    const auto box_size = [&](const QString& probe) {
-        label->setText(probe);
-        grid->invalidate();
-        return grid->totalMinimumSize();
+    // What of the box is not its text, measured with texts of a known size (a
+    // line as wide as the screen, ten lines and twenty) on a box like this one,
+    // never shown: its icon, buttons and font, through what any program may
+    // ask of a message box.
+    QMessageBox probe(icon(), QString(), QString(), standardButtons(), parentWidget());
+    probe.setFont(font);
+    probe.setTextFormat(Qt::PlainText);
+    probe.ensurePolished();
+    QLayout* probe_grid = probe.layout();
+    if (!probe_grid) return;
+    const auto box_size = [&](const QString& text) {
+        probe.setText(text);
+        probe_grid->invalidate();
+        return probe_grid->totalMinimumSize();
     };
     const QString wide(available.width() / std::max(1, metrics.horizontalAdvance(QLatin1Char('x'))) + 1,
                        QLatin1Char('x'));

@@ -12,11 +12,9 @@
 #include <numeric>
 #include <vector>
 
-namespace {
+#include "fitting/shortened_text.h"
 
-// A path shortened to fewer characters than this, its ellipsis among them,
-// no longer tells which file it is: the words then make room for more of it.
-constexpr qsizetype kPathKept = 16;
+namespace {
 
 // Where a part stands in a text: its first character and how many.
 struct Span {
@@ -70,10 +68,10 @@ QString wrapped(const QString& text, const QFont& font, int width, const std::ve
 }
 
 // `path` shortened in its middle to `room` pixels where that keeps enough of
-// it; else whole.
+// it to tell it; else whole: the words then make room for more of it.
 QString shortened_path(const QString& path, const QFontMetrics& metrics, int room) {
-    const QString shortened = metrics.elidedText(path, Qt::ElideMiddle, room);
-    return shortened.size() >= std::min(kPathKept, path.size()) ? shortened : path;
+    const ShortenedText shortened = shortened_in_middle(path, metrics, room);
+    return shortened.fits ? shortened.text : path;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fitting/shortened_text.h"
+
 namespace {
 
 QRgb to_rgb(Colour c) { return 0xFF000000u | (c & 0xFFFFFFu); }
@@ -196,7 +198,7 @@ std::string Surface::fitted_text(const std::string& words, const std::string& te
     if (image_.isNull()) return words + text;
     const QFontMetrics metrics(text_font(), &image_);
     const int room = std::max(width - metrics.horizontalAdvance(q_text(words)), 0);
-    return words + metrics.elidedText(q_text(text), Qt::ElideMiddle, room).toStdString();
+    return words + shortened_in_middle(q_text(text), metrics, room).text.toStdString();
 }
 
 void Surface::draw_text(int x, int y, const std::string& utf8) {

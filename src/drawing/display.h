@@ -58,8 +58,10 @@ public:
     // The pixels that text drawn at (x, y) is laid out over.
     PixelRect text_box(int x, int y, const std::string& utf8) const;
     // The line `words` + `text` as it fits `width` pixels: whole where it
-    // fits, else `text` shortened in its middle to an ellipsis, as the
-    // windows shorten a path too long for its line (desktop/path_line.h).
+    // fits, else `text` shortened in its middle by the rule the windows
+    // shorten a path too long for its line by (fitting/shortened_text.h):
+    // never to fewer characters than tell it, so that on a picture too narrow
+    // for so many the line runs on past `width`.
     std::string fitted_text(const std::string& words, const std::string& text, int width) const;
 
     // Pixel access: the drawing routines lock the surface around a batch of

@@ -125,7 +125,7 @@ constexpr const char* kSouthMinus =
 constexpr const char* kWestMinus =
     "Западная долгота вводится с минусом перед градусами, даже если градусов 0: «-0». Поставьте минус перед градусами или уберите его у минут.";
 constexpr const char* kWestZoneMinus =
-    "К западу от Гринвича разница вводится с минусом перед часами, даже если часов 0: «-0». Поставьте минус перед часами или уберите его у минут.";
+    "Для мест западнее Гринвича разница с Гринвичем вводится с минусом перед часами, даже если часов 0: «-0». Поставьте минус перед часами или уберите его у минут.";
 
 // The birth's zone boxes together: hours with a fraction beside minutes, then
 // a minus on the minutes beside positive hours.

@@ -243,7 +243,7 @@ Edit parse_time(const std::string& typed) {
 
 // "+3", "-5", "+3:30", "5,5"; a zone lies within 14 hours of Greenwich.
 Edit parse_zone(const std::string& typed) {
-    const std::string how = "Запишите разницу с Гринвичем в часах и минутах, например +3 или +5:30. К западу от Гринвича разница пишется со знаком минус: -5.";
+    const std::string how = "Запишите разницу с Гринвичем в часах и минутах, например +3 или +5:30. Для мест западнее Гринвича разница пишется со знаком минус: -5.";
     std::string t = trimmed(typed);
     if (t.empty()) return {{{"raznica", ""}, {"razmin", "0"}}, {}};
     const bool negative = take_sign(t);

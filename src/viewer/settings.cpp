@@ -92,11 +92,11 @@ const std::array<std::string, 34>& settings_field_labels() {
         const std::string size = kSizeLabel;
         l[kSettingWid] = size + " (ширина)";
         l[kSettingHei] = size + " (высота)";
-        l[kSettingCol] = size + " (глубина цвета)";
-        for (int i = 0; i < 16; ++i) l[kSettingP1 + i] = std::string(kBodyColoursLabel) + " " + std::to_string(i + 1);
+        l[kSettingCol] = "Глубина цвета рендера";
+        for (int i = 0; i < 16; ++i) l[kSettingP1 + i] = "Цвет планеты № " + std::to_string(i + 1);
         l[kSettingT1] = kScreenBackgroundLabel;
         l[kSettingT2] = kPictureBackgroundLabel;
-        for (int i = 0; i < 13; ++i) l[kSettingA1 + i] = std::string(kAspectColoursLabel) + " " + std::to_string(i + 1);
+        for (int i = 0; i < 13; ++i) l[kSettingA1 + i] = "Цвет аспекта № " + std::to_string(i + 1);
         return l;
     }();
     return labels;
@@ -109,10 +109,10 @@ std::string setting_problem(int slot, const std::string& text) {
     }
     if (slot == kSettingCol) {
         const double depth = num::lenient(text);
-        return depth == 8 || depth == 16 || depth == 24 || depth == 32 ? "" : "нужно число бит на точку: 8, 16, 24 или 32";
+        return depth == 8 || depth == 16 || depth == 24 || depth == 32 ? "" : "нужно число бит на точку — 8, 16, 24 или 32";
     }
     return is_colour_text(text) ? ""
-                                : "нужен цвет: &H и шестнадцатеричные цифры (например, &HFFFFFF) или десятичное число";
+                                : "нужен цвет в виде &H и шестнадцатеричных цифр (например, &HFFFFFF) или десятичного числа";
 }
 
 std::string repair_settings(SettingsTexts& texts) {

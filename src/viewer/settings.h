@@ -74,7 +74,8 @@ inline constexpr const char* kPictureBackgroundLabel = "Цвет фона кар
 inline constexpr const char* kBodyColoursLabel = "Цвета планет:";
 inline constexpr const char* kAspectColoursLabel = "Цвета аспектов:";
 
-// The fields by slot 0..33 as the form shows them to the user: the label
-// beside or above the box, and which of its boxes where it has several
-// ("Размеры рендера (ширина)", "Цвета планет: 2").
+// The fields by slot 0..33 as a message names them to the user, by the label
+// beside or above the box: which of its boxes where it has several
+// ("Размеры рендера (ширина)", "Цвет планеты № 2"); the depth, which stands
+// beside the two sizes, as what it is ("Глубина цвета рендера").
 const std::array<std::string, 34>& settings_field_labels();

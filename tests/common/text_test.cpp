@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/text.h"
 
@@ -132,18 +133,29 @@ TEST(Utf8Chars, LeftMidRight) {
 }
 
 // What a box takes of a text: no control character, in a one-line box nothing
-// after the first line end; the letters whose UTF-8 bytes look like control
-// codes (р is D1 80, А is D0 90, Ђ is D0 82) stay.
-TEST(BoxText, ControlCharactersLeftOutALineEndEndsAOneLineBox) {
+// after the first line end; a run of control characters between two words
+// parts them with one blank, beside a blank or a line end and at the ends it
+// goes; the letters whose UTF-8 bytes look like control codes (р is D1 80, А
+// is D0 90, Ђ is D0 82) stay.
+TEST(BoxText, ControlCharactersGoARunBetweenWordsIsOneBlank) {
     const struct {
         const char* what;
         std::string typed, one_line, multi_line;
     } cases[] = {
         {"a plain name", "Иван Петров", "Иван Петров", "Иван Петров"},
-        {"SOH, TAB, ESC and BEL", "\x01Иван\tПет\x1bров\a", "ИванПетров", "ИванПетров"},
-        {"NUL and DEL", std::string("Ив\0ан\x7F", 10), "Иван", "Иван"},
-        {"C1 codes: NEL, CSI", "Ив\xC2\x85ан\xC2\x9B", "Иван", "Иван"},
-        {"a line end", "Иван\r\nПетров\tСидоров", "Иван", "Иван\r\nПетровСидоров"},
+        {"a name from a table's cells", "Иван\tПетров", "Иван Петров", "Иван Петров"},
+        {"SOH, TAB, ESC and BEL", "\x01Иван\tПет\x1bров\a", "Иван Пет ров", "Иван Пет ров"},
+        {"a run of them", "Иван\t\x1b\x01\xC2\x85Петров", "Иван Петров", "Иван Петров"},
+        {"a run beside a blank", "Иван \tПетров Иван\t Петров", "Иван Петров Иван Петров",
+         "Иван Петров Иван Петров"},
+        {"blanks on both sides stay as they were", "Иван \t Петров", "Иван  Петров", "Иван  Петров"},
+        {"beside a no-break space", "Иван\xC2\xA0\tПетров", "Иван\xC2\xA0Петров", "Иван\xC2\xA0Петров"},
+        {"before a no-break space that ends the text", "Иван\t\xC2\xA0", "Иван\xC2\xA0", "Иван\xC2\xA0"},
+        {"at the ends", "\t\x1bИван\a\x7F", "Иван", "Иван"},
+        {"NUL and DEL", std::string("Ив\0ан\x7F", 10), "Ив ан", "Ив ан"},
+        {"C1 codes: NEL, CSI", "Ив\xC2\x85ан\xC2\x9B", "Ив ан", "Ив ан"},
+        {"a line end", "Иван\r\nПетров\tСидоров", "Иван", "Иван\r\nПетров Сидоров"},
+        {"a run beside a line end", "Иван\t\r\n\tПетров", "Иван", "Иван\r\nПетров"},
         {"a line end first", "\nИван", "", "\nИван"},
         {"letters like control codes", "рАЂ\xC2\xA0№", "рАЂ\xC2\xA0№", "рАЂ\xC2\xA0№"},
         {"a stray byte", "a\xC2", "a\xC2", "a\xC2"},
@@ -155,38 +167,81 @@ TEST(BoxText, ControlCharactersLeftOutALineEndEndsAOneLineBox) {
     }
 }
 
-// Long texts are looked at eight bytes at a time: a character to leave out is
-// found at every place of such a text, also across two of those eights, and
-// the signs C2 begins («, », the no-break space) stay wherever they stand.
-TEST(BoxText, ACharacterToLeaveOutIsFoundAnywhereInALongText) {
-    const std::string plain = "Иван Петрович Сидоров, Москва";  // 53 bytes, none of them to leave out
-    const struct {
-        const char* what;
-        std::string inserted;
-        bool left_out;
-    } inserted[] = {
-        {"SOH", "\x01", true},
-        {"TAB", "\t", true},
-        {"DEL", "\x7F", true},
-        {"NEL", "\xC2\x85", true},
-        {"CSI", "\xC2\x9B", true},
-        {"«", "\xC2\xAB", false},
-        {"a no-break space", "\xC2\xA0", false},
-    };
-    for (const auto& c : inserted) {
-        for (std::size_t at = 0; at <= plain.size(); ++at) {
-            SCOPED_TRACE(std::string(c.what) + " at byte " + std::to_string(at));
-            const std::string typed = plain.substr(0, at) + c.inserted + plain.substr(at);
-            const std::string kept = c.left_out ? plain : typed;
-            EXPECT_EQ(text::box_text(typed), kept);
-            EXPECT_EQ(text::box_text(typed, true), kept);
+// The rule read plainly, a character at a time, on valid UTF-8: what the
+// program's reading, eight bytes at a time where it can, must agree with.
+std::string box_text_read_plainly(const std::string& utf8, bool multiline) {
+    std::u32string in;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const int size = b < 0x80 ? 1 : b < 0xE0 ? 2
+                                    : b < 0xF0   ? 3
+                                                 : 4;
+        char32_t cp = size == 1 ? b : b & (0x7F >> size);
+        for (int k = 1; k < size; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        in += cp;
+        i += static_cast<std::size_t>(size);
+    }
+    const auto control = [](char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); };
+    const auto line_end = [](char32_t c) { return c == U'\r' || c == U'\n'; };
+    const auto word = [&](char32_t c) { return !line_end(c) && c != U' ' && c != U'\u00A0'; };
+    std::u32string out;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (line_end(in[i])) {
+            if (!multiline) break;
+            out += in[i];
+        } else if (control(in[i])) {
+            std::size_t end = i;
+            while (end < in.size() && control(in[end]) && !line_end(in[end])) ++end;
+            if (!out.empty() && word(out.back()) && end < in.size() && word(in[end])) out += U' ';
+            i = end - 1;
+        } else {
+            out += in[i];
         }
     }
-    for (std::size_t at = 0; at <= plain.size(); ++at) {
-        SCOPED_TRACE("a line end at byte " + std::to_string(at));
-        const std::string typed = plain.substr(0, at) + "\r\n" + plain.substr(at);
-        EXPECT_EQ(text::box_text(typed), plain.substr(0, at));
-        EXPECT_EQ(text::box_text(typed, true), typed);
+    std::string bytes;
+    for (const char32_t c : out) {
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes += static_cast<char>(0xC0 | (c >> 6));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xE0 | (c >> 12));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+// Long texts are looked at eight bytes at a time: every character from U+0000
+// to U+00FF (among them the edges 1F, 20, 7F, C2 80, C2 9F, C2 A0, «, »), alone
+// and as a run of two, put at every place of a text longer than eight bytes,
+// with a line end and without, is kept or left out as the plain reading does.
+TEST(BoxText, EveryCharacterToU00FFAtEveryPlaceAsThePlainReadingHasIt) {
+    const std::string texts[] = {
+        "Иван Петрович Сидоров, Moscow 1990",
+        "Анна\xC2\xA0Мария\r\nМосква, 55°45′ с.ш.",
+    };
+    for (const std::string& plain : texts) {
+        // The places between characters, by byte.
+        std::vector<std::size_t> places;
+        for (std::size_t at = 0; at <= plain.size(); ++at)
+            if (at == plain.size() || (static_cast<unsigned char>(plain[at]) & 0xC0) != 0x80) places.push_back(at);
+        for (char32_t cp = 0; cp <= 0xFF; ++cp) {
+            std::string character(1, static_cast<char>(cp));
+            if (cp >= 0x80) character = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+            for (const std::string& inserted : {character, character + character}) {
+                for (const std::size_t at : places) {
+                    const std::string typed = plain.substr(0, at) + inserted + plain.substr(at);
+                    for (const bool multiline : {false, true}) {
+                        EXPECT_EQ(text::box_text(typed, multiline), box_text_read_plainly(typed, multiline))
+                            << "U+" << std::hex << static_cast<unsigned>(cp) << std::dec << " x" << inserted.size()
+                            << " at byte " << at << (multiline ? " of a multi-line box" : " of a one-line box");
+                    }
+                }
+            }
+        }
     }
 }
 

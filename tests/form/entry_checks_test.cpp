@@ -97,7 +97,7 @@ TEST_F(EntryChecks, AMinusOnTheMinutesBesidePositiveDegreesOrHoursIsRefusedNamin
          "«Долгота, минуты» (вкладка «Личный»)", "Западная долгота вводится с минусом перед градусами"},
         {&Formmain::l_8, &Formmain::Text6, birth_entries_accepted, "«Разница с Гринвичем» (вкладка «Личный»)",
          "«Разница с Гринвичем, минуты» (вкладка «Личный»)",
-         "К западу от Гринвича разница вводится с минусом перед часами"},
+         "Для мест западнее Гринвича разница с Гринвичем вводится с минусом перед часами, даже если часов 0: «-0»."},
         {&Formmain::Text26, &Formmain::Text27, year_forecast_entries_accepted, "«Широта, градусы» (вкладка «Годовой»)",
          "«Широта, минуты» (вкладка «Годовой»)", "Южная широта"},
         {&Formmain::Text28, &Formmain::Text29, year_forecast_entries_accepted,

@@ -5,9 +5,10 @@
 
 #include <string>
 
-// SOH, TAB, ESC and BEL in a name.
+// SOH, TAB, ESC and BEL in a name: those between two words part them with a
+// blank, those at the ends go.
 inline const std::string kControlNameUtf8 = "\x01Иван\tПет\x1bров\a";
-inline const std::string kKeptNameUtf8 = "ИванПетров";
+inline const std::string kKeptNameUtf8 = "Иван Пет ров";
 
 // Whether a file's bytes hold a control character other than the line ends.
 inline bool holds_control_character(const std::string& bytes) {

@@ -24,8 +24,11 @@ inline const QString kKeptName = QString::fromStdString(kKeptNameUtf8);
 
 // Puts kControlName into `box`, its text selected first, each way a user can:
 // Ctrl+V and the paste action with it on the clipboard, an input method's
-// text, keys carrying its characters. After each, the box shows kKeptName and
-// `taken` (what the program read from the box) is kKeptName.
+// text, one key carrying it from its first letter on (as a key that types a
+// whole word does). After each, the box shows kKeptName and `taken` (what the
+// program read from the box) is kKeptName; so it ends. Before them, its
+// characters one key each: a key whose text is a control character alone
+// types nothing, and the letters run on.
 inline void put_control_name_every_way(QLineEdit* box, const std::function<QString()>& taken) {
     const auto on_clipboard = [] { QGuiApplication::clipboard()->setText(kControlName); };
     const struct {
@@ -48,20 +51,28 @@ inline void put_control_name_every_way(QLineEdit* box, const std::function<QStri
              commit.setCommitString(kControlName);
              QApplication::sendEvent(box, &commit);
          }},
-        {"keys",
+        {"one key carrying it",
          [&] {
-             for (QChar ch : kControlName) {
-                 QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-                 QApplication::sendEvent(box, &press);
-             }
+             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, kControlName.mid(kControlName.indexOf(QChar(u'И'))));
+             QApplication::sendEvent(box, &press);
          }},
     };
-    for (const auto& w : ways) {
-        SCOPED_TRACE(w.way);
+    const auto put_in = [&](const char* way, const std::function<void()>& put, const QString& kept) {
+        SCOPED_TRACE(way);
         box->setFocus();
         box->selectAll();
-        w.put();
-        EXPECT_EQ(box->text().toStdString(), kKeptName.toStdString());
-        EXPECT_EQ(taken().toStdString(), kKeptName.toStdString());
-    }
+        put();
+        EXPECT_EQ(box->text().toStdString(), kept.toStdString());
+        EXPECT_EQ(taken().toStdString(), kept.toStdString());
+    };
+    put_in(
+        "a key a character",
+        [&] {
+            for (QChar ch : kControlName) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(box, &press);
+            }
+        },
+        QString(kKeptName).remove(QLatin1Char(' ')));
+    for (const auto& w : ways) put_in(w.way, w.put, kKeptName);
 }

@@ -10,8 +10,10 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTextCursor>
 #include <QTest>
 
 #include <filesystem>
@@ -65,7 +67,9 @@ TEST_F(VortanelBoxes, TheMainWindowsBoxesTakeNoControlCharacter) {
     w.show();
     put_control_name_every_way(static_cast<QLineEdit*>(w.widget("l_1")), [&] { return q(f.l_1.text); });
 
-    // A multi-line box keeps the line ends of a paste, and Tab moves on from it.
+    // A multi-line box keeps the line ends of a paste, and Tab moves on from
+    // it; what comes after the text in front, with a control character first,
+    // is a word of its own.
     auto* peregrine = static_cast<QPlainTextEdit*>(w.widget("Text83"));
     peregrine->setFocus();
     peregrine->selectAll();
@@ -76,10 +80,69 @@ TEST_F(VortanelBoxes, TheMainWindowsBoxesTakeNoControlCharacter) {
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("\tСолнце\x1b"));
     QApplication::sendEvent(peregrine, &commit);
-    EXPECT_EQ(f.Text83.text, kKeptName.toStdString() + "\r\nЛунаСолнце");
+    EXPECT_EQ(f.Text83.text, kKeptName.toStdString() + "\r\nЛуна Солнце");
+    // A key whose text holds several characters is taken whole.
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\tМарс\x1b"));
+    QApplication::sendEvent(peregrine, &key);
+    EXPECT_EQ(peregrine->toPlainText(), kKeptName + QStringLiteral("\nЛуна Солнце Марс"));
+    EXPECT_EQ(f.Text83.text, kKeptName.toStdString() + "\r\nЛуна Солнце Марс");
     QTest::keyClick(peregrine, Qt::Key_Tab);
     EXPECT_FALSE(peregrine->toPlainText().contains(QLatin1Char('\t')));
-    EXPECT_EQ(f.Text83.text, kKeptName.toStdString() + "\r\nЛунаСолнце");
+    EXPECT_EQ(f.Text83.text, kKeptName.toStdString() + "\r\nЛуна Солнце Марс");
+}
+
+// A multi-line box puts under the rule what the program sets in it too,
+// before it is ever shown; a paste the rule changed is one step of undo.
+TEST_F(VortanelBoxes, AMultiLineBoxKeepsTheRuleHoweverATextComes) {
+    BoxTextEdit box;
+    box.setPlainText(QStringLiteral("\x01Иван\tПетров\x1b\nЛуна\t\nСолнце"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Иван Петров\nЛуна\nСолнце"));
+    box.show();
+    ASSERT_TRUE(window_on_screen(&box));
+    box.appendPlainText(QStringLiteral("Марс\x1b\x1bЮпитер"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Иван Петров\nЛуна\nСолнце\nМарс Юпитер"));
+
+    box.setPlainText(QStringLiteral("Луна"));
+    box.moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(QStringLiteral("\tСолнце\a"));
+    box.paste();
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Луна Солнце"));
+    box.undo();
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Луна"));
+    box.redo();
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Луна Солнце"));
+}
+
+// A one-line box takes a text the program sets, before it is first shown or
+// after, and one a key carries, by the rule as it takes a typed one.
+TEST(OneLineBoxes, ATextSetByTheProgramKeepsTheRule) {
+    ensure_app_with_box_rule();
+    QWidget window;
+    auto* set_before = new QLineEdit(&window);
+    set_before->setText(kControlName);
+    auto* set_after = new QLineEdit(&window);
+    window.show();
+    ASSERT_TRUE(window_on_screen(&window));
+    EXPECT_EQ(set_before->text(), kKeptName);
+    set_after->setText(kControlName);
+    EXPECT_EQ(set_after->text(), kKeptName);
+    set_after->setText(QStringLiteral("Иван\tПетров\nвторая строка"));
+    EXPECT_EQ(set_after->text(), QStringLiteral("Иван Петров"));
+
+    // The cursor stays after what was put in: a paste that ends in a TAB before
+    // a word ends after the blank the TAB became.
+    set_after->setText(QStringLiteral("Петров"));
+    set_after->setFocus();
+    set_after->setCursorPosition(0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Иван\t"));
+    set_after->paste();
+    EXPECT_EQ(set_after->text(), QStringLiteral("Иван Петров"));
+    EXPECT_EQ(set_after->cursorPosition(), 5);
+    set_after->setText(QStringLiteral(" Петров"));
+    set_after->setCursorPosition(0);
+    set_after->paste();
+    EXPECT_EQ(set_after->text(), QStringLiteral("Иван Петров"));
+    EXPECT_EQ(set_after->cursorPosition(), 4);
 }
 
 TEST_F(VortanelBoxes, TheInputBoxTakesNoControlCharacter) {
@@ -105,24 +168,30 @@ TEST_F(VortanelBoxes, TheEventFormsBoxesTakeNoControlCharacter) {
                                [&] { return q(s.rectification.form2.Text5.text); });
 }
 
-// The city list's quick search goes on past a control character typed.
+// The city list's quick search goes on past a control character typed; one
+// between two words of a text that comes whole parts them, as in a box.
 TEST(CityListSearch, AControlCharacterTypedIsNoPartOfTheName) {
     ensure_ui_test_app();
     QuickSearchList list;
-    list.addItems(QStringList{QStringLiteral("Минск"), QStringLiteral("Москва"), QStringLiteral("Мурманск")});
+    list.addItems(QStringList{QStringLiteral("Минск"), QStringLiteral("Москва"), QStringLiteral("Мурманск"),
+                              QStringLiteral("Нижний Новгород")});
     pause_typing();
     type_keys(&list, QStringLiteral("Мо\aс\x01к\x1b"));
     EXPECT_EQ(list.currentRow(), 1);
     list.keyboardSearch(QString());  // forgets what was typed
-    list.keyboardSearch(QStringLiteral("Мур\tм"));
-    EXPECT_EQ(list.currentRow(), 2);
+    list.keyboardSearch(QStringLiteral("Нижний\tН"));
+    EXPECT_EQ(list.currentRow(), 3);
 }
 
+// A cell's editor takes no control character, put in every way; a stored
+// name with them (an older version's, a file edited by hand) opens in it by
+// the rule too.
 TEST(DatabaseCells, ACellTakesNoControlCharacter) {
     ensure_app_with_box_rule();
     KeyboardOrder keyboard;
     TempFolder folder;
     const std::filesystem::path file = two_people(folder.path());
+    SqliteDb(file).prepare("UPDATE goroda SET k = ?1 WHERE rowid = 1")->bind(1, kControlNameUtf8).execute();
     DatabaseEditor* editor = DatabaseEditor::open(file.string(), keyboard);
     ASSERT_NE(editor, nullptr);
     QTableView* view = editor->view();
@@ -132,6 +201,7 @@ TEST(DatabaseCells, ACellTakesNoControlCharacter) {
     QApplication::processEvents();
     QLineEdit* line = open_cell_editor(*view);
     ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), kKeptName);
     put_control_name_every_way(line, [line] { return line->text(); });
     editor->commit_open_edit();
     EXPECT_EQ(table_rows(file).front().at("k"), kKeptName.toStdString());

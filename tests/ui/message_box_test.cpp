@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -136,6 +137,31 @@ TEST(MessageBoxFit, ALongNameAndPathFitTheScreenTheCauseInSight) {
         EXPECT_EQ(answered, c.enter);
     }
     if (!on_small_screen()) run_again_on_small_screen();
+}
+
+// The box is fitted by what Qt shows of a message box to every program, not
+// by the names of its own parts: with every part of the box named otherwise
+// as it comes on the screen, a long message still fits, whole in its details.
+TEST(MessageBoxFit, FittedWhateverQtNamesItsParts) {
+    ensure_ui_test_app();
+    struct Renamer : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+                for (QObject* part : watched->findChildren<QObject*>()) part->setObjectName(QStringLiteral("renamed"));
+            return false;
+        }
+    } renamer;
+    qApp->installEventFilter(&renamer);
+    const QString message = QStringLiteral("Не найден файл «%1».").arg(of_length(QStringLiteral("/дом/папка"), 5000));
+    answer_dialog<QMessageBox>([&] { show_message(nullptr, QMessageBox::Warning, QStringLiteral("Vortanel"), message); },
+                               [&](QMessageBox* box) {
+                                   expect_within_reach(box);
+                                   EXPECT_LT(box->text().size(), 1000) << box->text().toStdString();
+                                   EXPECT_TRUE(box->text().contains(QChar(0x2026))) << box->text().toStdString();
+                                   EXPECT_EQ(box->detailedText(), message);
+                                   box->accept();
+                               });
+    qApp->removeEventFilter(&renamer);
 }
 
 // Lines too many for the room: the middle ones give way, the first and the

@@ -111,6 +111,7 @@ TEST(PeopleView, WhatCannotBeADateTimeZoneOrPlaceIsRefusedSayingHowToWriteIt) {
         {people_view::Zone, "3,5:30", "без минут"},
         {people_view::Zone, "+15", "не бывает больше 14 часов"},
         {people_view::Zone, "три", "+5:30"},
+        {people_view::Zone, "+", "Для мест западнее Гринвича разница пишется со знаком минус: -5."},
         {people_view::Latitude, "91", "не больше 90"},
         {people_view::Latitude, "55 61", "не больше 59"},
         {people_view::Latitude, "55 45 в.д.", "55°45′ с.ш."},

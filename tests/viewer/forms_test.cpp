@@ -102,6 +102,31 @@ TEST(NatalFormWidgets, BoxesTakeNoControlCharacter) {
     put_control_name_every_way(width, [width] { return width->text(); });
 }
 
+// The values of seting.txt, which the settings form puts in its boxes as it is
+// made, show and are saved without the control characters they came with.
+TEST(NatalFormWidgets, SettingsReadWithControlCharactersShowAndSaveWithout) {
+    draw_test::ensure_app();
+    install_box_text_rule(*qApp);
+    ViewerTestFolder dir;
+    SettingsTexts texts = default_viewer_settings();
+    texts[kSettingWid] = "\t1024\x1b";
+    texts[kSettingCol] = "16\a";
+    dir.write("seting.txt", encode_settings(texts));
+    ViewerState v;
+    SetingForm settings(v, dir.str(), dir.str());
+    ASSERT_EQ(settings.load_message(), "");
+    settings.show();
+    ASSERT_TRUE(window_on_screen(&settings));
+    EXPECT_EQ(settings.box(kSettingWid)->text(), QStringLiteral("1024"));
+    EXPECT_EQ(settings.box(kSettingCol)->text(), QStringLiteral("16"));
+    settings.Command1_Click();
+    EXPECT_EQ(v.natal.wid.text, "1024");
+    ViewerState read_back;
+    ASSERT_EQ(rid_s(read_back, dir.str()), "");
+    EXPECT_EQ(read_back.viewer_settings[kSettingWid], "1024");
+    EXPECT_EQ(read_back.viewer_settings[kSettingCol], "16");
+}
+
 // "Построить" shows the picture over the whole screen, whatever the window
 // manager does with a full-screen request; a long longitude shows its leading
 // digits in its box.

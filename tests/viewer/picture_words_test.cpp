@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QString>
 
 #include <string>
 
@@ -74,6 +75,19 @@ TEST(PictureNameLine, ALongNameIsShortenedToTheRoomLeftOfTheWheel) {
     EXPECT_TRUE(shown.ends_with("Конец")) << shown;
     EXPECT_NE(shown.find("…"), std::string::npos) << shown;
     EXPECT_EQ(column.fitted_text("Имя: ", "Анна", 300), "Имя: Анна");
+
+    // Shortened as the windows shorten a path, never to fewer characters than
+    // tell it: where the room holds fewer, the line runs on past it.
+    for (const int room : {120, 60, 0}) {
+        SCOPED_TRACE(room);
+        const QString narrow = QString::fromStdString(column.fitted_text("Имя: ", long_name, room));
+        const QString name = narrow.mid(5);
+        EXPECT_TRUE(narrow.startsWith(QStringLiteral("Имя: Анна"))) << narrow.toStdString();
+        EXPECT_TRUE(narrow.endsWith(QStringLiteral("Конец"))) << narrow.toStdString();
+        EXPECT_TRUE(name.contains(QChar(0x2026))) << narrow.toStdString();
+        EXPECT_GE(name.size(), 16) << narrow.toStdString();
+    }
+    EXPECT_EQ(column.fitted_text("Имя: ", "Анна Петрова", 0), "Имя: Анна Петрова");
 }
 
 // «Да» refuses what the picture cannot use: the field is named by its label
@@ -94,14 +108,16 @@ TEST(SettingsFormRefusal, WhatThePictureCannotUseIsRefusedByItsLabel) {
         {kSettingHei, "",
          "Поле «Размеры рендера (высота)» не заполнено: нужно число пикселей от 16 до 16384."},
         {kSettingCol, "12",
-         "Значение «12» в поле «Размеры рендера (глубина цвета)» не подходит: нужно число бит на точку: 8, 16, 24 "
-         "или 32."},
+         "Значение «12» в поле «Глубина цвета рендера» не подходит: нужно число бит на точку — 8, 16, 24 или 32."},
         {kSettingT1, "zzz",
-         "Значение «zzz» в поле «Цвет фона рендеринга» не подходит: нужен цвет: &H и шестнадцатеричные цифры "
-         "(например, &HFFFFFF) или десятичное число."},
-        {kSettingA1 + 12, "&HXYZ",
-         "Значение «&HXYZ» в поле «Цвета аспектов: 13» не подходит: нужен цвет: &H и шестнадцатеричные цифры "
-         "(например, &HFFFFFF) или десятичное число."},
+         "Значение «zzz» в поле «Цвет фона рендеринга» не подходит: нужен цвет в виде &H и шестнадцатеричных цифр "
+         "(например, &HFFFFFF) или десятичного числа."},
+        {kSettingP1 + 2, "&HXYZ",
+         "Значение «&HXYZ» в поле «Цвет планеты № 3» не подходит: нужен цвет в виде &H и шестнадцатеричных цифр "
+         "(например, &HFFFFFF) или десятичного числа."},
+        {kSettingA1 + 2, "&HXYZ",
+         "Значение «&HXYZ» в поле «Цвет аспекта № 3» не подходит: нужен цвет в виде &H и шестнадцатеричных цифр "
+         "(например, &HFFFFFF) или десятичного числа."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -138,8 +138,8 @@ TEST(SettingsFile, UnusableEntriesAreReplacedNamedAndWrittenBackOnce) {
     const std::string tail = "хвост";
     const std::string bytes = encode_settings(t) + text::to_cp1251(tail);
     const std::string replaced =
-        "Непригодные значения настроек заменены значениями по умолчанию: «Размеры рендера (ширина)», «Размеры "
-        "рендера (глубина цвета)», «Цвета планет: 2», «Цвета аспектов: 1».";
+        "Непригодные значения настроек заменены значениями по умолчанию: «Размеры рендера (ширина)», «Глубина "
+        "цвета рендера», «Цвет планеты № 2», «Цвет аспекта № 1».";
     SettingsTexts repaired = t;
     for (int slot : {kSettingWid, kSettingCol, kSettingP1 + 1, kSettingA1}) repaired[slot] = default_viewer_settings()[slot];
 
