@@ -133,8 +133,8 @@ TEST(RenderWindowLetterKeys, SAsksBeforeItReplacesAPictureOfTheSameName) {
     const fs::path file = fs::absolute(dir.path() / "1" / fs::path(u8"Ольга1982112.bmp"));
     first.window.key_down(83);
     ASSERT_EQ(first.window.last_problem(), "");
-    const std::string first_bytes = file_bytes_of(file);
-    ASSERT_FALSE(first_bytes.empty());
+    const QImage first_picture(QString::fromStdString(file.string()));
+    ASSERT_FALSE(first_picture.isNull());
 
     KeyedPicture second(dir.path(), RenderKind::Natal, "Ольга", "2", "11", "1982");
     for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
@@ -148,11 +148,12 @@ TEST(RenderWindowLetterKeys, SAsksBeforeItReplacesAPictureOfTheSameName) {
                                    });
         EXPECT_EQ(second.window.last_problem(), "");
         if (answer == QMessageBox::No) {
-            EXPECT_EQ(file_bytes_of(file), first_bytes) << "the first picture kept";
+            EXPECT_TRUE(same_picture(QImage(QString::fromStdString(file.string())), first_picture))
+                << "the first picture kept";
             EXPECT_EQ(second.window.notice(), QString()) << "nothing was saved";
         } else {
-            EXPECT_NE(file_bytes_of(file), first_bytes);
             const QImage saved(QString::fromStdString(file.string()));
+            EXPECT_FALSE(same_picture(saved, first_picture)) << "the first picture replaced";
             EXPECT_TRUE(same_picture(saved, second.window.display().picture_surface().image()));
             EXPECT_EQ(second.window.notice().toStdString(), "Рисунок сохранен в файл «" + file.string() + "».");
         }

@@ -24,6 +24,7 @@
 #include "support/file_size_limit.h"
 #include "support/pdf_reading.h"
 #include "support/printer_double.h"
+#include "support/same_picture.h"
 #include "support/system_printer.h"
 #include "support/temp_folder.h"
 #include "support/window_events.h"
@@ -248,7 +249,7 @@ TEST_F(PictureFiles, APictureOnADarkGroundPrintsAsItIs) {
     Surface s = draw_test::blank_surface(64, 48);
     s.set_locked_pixel(3, 4, 0xFFFF00);
     s.set_locked_pixel(5, 6, 0xA8A8A8);
-    EXPECT_EQ(picture_on_paper(s.image()), s.image().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(same_picture(picture_on_paper(s.image()), s.image()));
 }
 
 // Printing a picture the window has not drawn, or into a PDF file that
