@@ -4,12 +4,9 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QTest>
-#include <QTranslator>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,6 +21,7 @@
 #include "drawing/render_frames.h"
 #include "support/child_run.h"
 #include "support/file_size_limit.h"
+#include "support/qt_russian_texts.h"
 #include "support/russian_keys.h"
 #include "support/same_picture.h"
 #include "support/temp_folder.h"
@@ -80,22 +78,6 @@ void press_key(KeyLayout layout, QWidget* w, char letter) {
     else
         QTest::keyClick(w, Qt::Key(Qt::Key_A + (letter - 'A')));
 }
-
-// Qt's Russian texts for the length of a test, the locale left as it is.
-class QtRussianTexts {
-public:
-    QtRussianTexts() {
-        loaded_ = translator_.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-                  QCoreApplication::installTranslator(&translator_);
-    }
-    ~QtRussianTexts() { QCoreApplication::removeTranslator(&translator_); }
-    bool loaded() const { return loaded_; }
-
-private:
-    QTranslator translator_;
-    bool loaded_ = false;
-};
 
 }  // namespace
 
