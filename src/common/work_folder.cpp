@@ -67,18 +67,13 @@ std::string write_manifest(const fs::path& file, const Manifest& m) {
     return write_whole_file(file, lines.str());
 }
 
-// Copies through a temporary file, so that an interrupted copy never leaves half
-// a table under the real name.
+// Copies through a file beside the table, so that an interrupted copy never
+// leaves half a table under the real name. Whatever stands in the way (even a
+// folder of that name) stays; the copy is reported as failed.
 bool copy_in(const fs::path& from, const fs::path& to, std::error_code& ec) {
-    fs::path tmp = to;
-    tmp += ".new";
-    fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(tmp, to, ec);
-    // Whatever stands in the way (even a folder of that name) stays; the copy
-    // is reported as failed.
-    std::error_code ignored;
-    if (ec) fs::remove(tmp, ignored);
-    return !ec;
+    const int error = write_beside(to, [&from](int fd) { return copy_into(from, fd); });
+    ec = error ? std::error_code(error, std::generic_category()) : std::error_code();
+    return !error;
 }
 
 // Whether a file can be made in the folder (the folder exists and is writable),

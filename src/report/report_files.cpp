@@ -105,43 +105,8 @@ ReportFiles::~ReportFiles() {
 
 namespace {
 
-// The error number of a failed call, never 0.
-int last_error() { return errno ? errno : EIO; }
-
 int open_to_append(const std::string& path) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-}
-
-// Copies the whole file at from to the end of fd; 0 or the error number.
-int copy_into(const std::string& from, int fd) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return last_error();
-    int error = 0;
-    for (;;) {
-        const ssize_t n = ::copy_file_range(in, nullptr, fd, nullptr, 1 << 30, 0);
-        if (n > 0) continue;
-        if (n == 0) break;
-        if (errno == EINTR) continue;
-        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) {
-            error = last_error();
-            break;
-        }
-        // A file system that cannot copy in the kernel: read and write.
-        char buffer[1 << 15];
-        for (;;) {
-            const ssize_t got = ::read(in, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) error = last_error();
-            if (got <= 0) break;
-            if (!write_all(fd, std::string_view(buffer, static_cast<std::size_t>(got)))) {
-                error = last_error();
-                break;
-            }
-        }
-        break;
-    }
-    ::close(in);
-    return error;
 }
 
 }  // namespace

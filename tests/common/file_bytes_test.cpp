@@ -3,11 +3,15 @@
 #include "common/file_bytes.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -65,6 +69,62 @@ TEST(FileBytes, WritesThroughAFileAsideAndSaysWhyNot) {
     }
     EXPECT_TRUE(fs::is_directory(folder.path() / "folder.doc" / "inside"));
     EXPECT_EQ(folder.bytes("copy.doc"), "second");
+}
+
+// The file beside the target has a short name of its own: a name as long as
+// the system allows is written, replaced, and made with the rights of any new
+// file.
+TEST(FileBytes, ANameAsLongAsTheSystemAllowsIsWritten) {
+    TempFolder folder;
+    const std::string longest = std::string(251, 'x') + ".doc";
+    ASSERT_EQ(longest.size(), 255u);
+    const mode_t kept_mask = ::umask(027);
+    const std::string first = write_whole_file(folder.path() / longest, "first");
+    ::umask(kept_mask);
+    ASSERT_EQ(first, "");
+    struct stat st {};
+    ASSERT_EQ(::stat((folder.path() / longest).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << std::oct << (st.st_mode & 0777);
+    ASSERT_EQ(write_whole_file(folder.path() / longest, "second"), "");
+    EXPECT_EQ(folder.files(), (std::map<std::string, std::string>{{longest, "second"}}));
+
+    // One byte more is refused in words, and leaves nothing behind.
+    EXPECT_EQ(write_whole_file(folder.path() / (longest + "x"), "bytes"), "имя файла длиннее, чем позволяет система");
+    EXPECT_EQ(folder.listing(), longest);
+}
+
+// Files of the user's that look like a file written beside the target (the
+// old "<name>.new", the names this process would take first) stay as they
+// were, and the target is written all the same.
+TEST(FileBytes, TheUsersFilesBesideTheTargetAreLeftAlone) {
+    TempFolder folder;
+    const std::string own = std::string(kAsideNamePrefix) + std::to_string(::getpid()) + "-";
+    const std::map<std::string, std::string> users = {
+        {"copy.doc.new", "the user's notes"},
+        {own + "0", "the user's first"},
+        {own + "1", "the user's second"},
+    };
+    for (const auto& [name, bytes] : users) folder.write(name, bytes);
+    fs::create_directory(folder.path() / (own + "2"));
+    ASSERT_EQ(write_whole_file(folder.path() / "copy.doc", "written"), "");
+    std::map<std::string, std::string> want = users;
+    want["copy.doc"] = "written";
+    EXPECT_EQ(folder.files(), want);
+    EXPECT_TRUE(fs::is_empty(folder.path() / (own + "2")));
+}
+
+// A disk that fills up during the write: the earlier file stays whole and
+// nothing is left beside it.
+TEST(FileBytes, AFailedWriteLeavesTheEarlierFileAndNothingBeside) {
+    TempFolder folder;
+    folder.write("copy.doc", "earlier");
+    std::string problem;
+    {
+        const FileSizeLimit full_disk(1024);
+        problem = write_whole_file(folder.path() / "copy.doc", std::string(4096, 'x'));
+    }
+    EXPECT_EQ(problem, "файл больше, чем позволяет система");
+    EXPECT_EQ(folder.files(), (std::map<std::string, std::string>{{"copy.doc", "earlier"}}));
 }
 
 }  // namespace

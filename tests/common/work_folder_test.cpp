@@ -12,6 +12,8 @@
 #include <system_error>
 
 #include "common/data_files.h"
+#include "common/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -140,15 +142,23 @@ TEST_F(WorkFolderTest, AFolderThatCannotBeWrittenGivesOneMessageNamingIt) {
 }
 
 // What could not be put into the folder is told with its cause in words and
-// never names the program's own hidden files.
+// never names the program's own hidden files; a table the disk has no room
+// for leaves nothing beside it.
 TEST_F(WorkFolderTest, TablesThatCannotBePutThereAreToldInWords) {
-    fs::create_directories(work / ("af.txt" + std::string(".new")) / "inside");
+    const fs::path shipped = shipped_version("1");
+    write_file(shipped / "af.txt", std::string(4096, 'a'));
     fs::create_directories(work / kShippedManifest / "inside");
-    WorkFolderResult r = prepare_work_folder(work, shipped_version("1"));
+    WorkFolderResult r;
+    {
+        const FileSizeLimit full_disk(1024);
+        r = prepare_work_folder(work, shipped);
+    }
     ASSERT_EQ(r.notices.size(), 2u);
-    EXPECT_EQ(r.notices[0].rfind("Не удалось скопировать таблицу «af.txt» в рабочую папку «" + work.string() + "»: ", 0),
-              0u)
-        << r.notices[0];
+    EXPECT_EQ(r.notices[0], "Не удалось скопировать таблицу «af.txt» в рабочую папку «" + work.string() +
+                                "»: файл больше, чем позволяет система.");
+    EXPECT_FALSE(fs::exists(work / "af.txt"));
+    for (const auto& e : fs::directory_iterator(work))
+        EXPECT_FALSE(e.path().filename().string().starts_with(kAsideNamePrefix)) << e.path();
     // The other tables were copied in all the same, and the message says so.
     EXPECT_EQ(r.notices[1], "Не удалось сохранить в рабочей папке «" + work.string() +
                                 "» сведения о таблицах программы: на месте файла находится папка. Таблицы программы в "
@@ -168,6 +178,20 @@ TEST_F(WorkFolderTest, TablesThatCannotBePutThereAreToldInWords) {
     ASSERT_EQ(r.notices.size(), 1u);
     EXPECT_NE(r.notices[0].find(". Таблицы в папке не изменены. При следующем запуске"), std::string::npos)
         << r.notices[0];
+}
+
+// A table is copied in beside its place under a name of its own: the user's
+// files that look like one (the old "af.txt.new", the names this process
+// would take first) stay as they were.
+TEST_F(WorkFolderTest, TheUsersFilesBesideATableAreLeftAlone) {
+    fs::create_directories(work);
+    const std::string own = std::string(kAsideNamePrefix) + std::to_string(::getpid()) + "-";
+    for (const std::string& name : {std::string("af.txt.new"), own + "0", own + "1"}) write_file(work / name, "mine");
+    WorkFolderResult r = prepare_work_folder(work, shipped_version("1"));
+    EXPECT_TRUE(r.notices.empty());
+    for (const std::string& name : files_copied_in()) EXPECT_EQ(read_file(work / name), name + " 1") << name;
+    for (const std::string& name : {std::string("af.txt.new"), own + "0", own + "1"})
+        EXPECT_EQ(read_file(work / name), "mine") << name;
 }
 
 TEST(WorkFolderPath, ChosenFolderElseVortanelInTheHomeFolder) {

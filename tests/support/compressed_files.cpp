@@ -6,6 +6,9 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
+
+#include "common/file_bytes.h"
 
 std::string read_compressed(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -36,12 +39,6 @@ void write_compressed(const std::filesystem::path& path, const std::string& text
                                 text.size(), reinterpret_cast<std::uint8_t*>(packed.data()), &used,
                                 packed.size()) != LZMA_OK)
         throw std::runtime_error("cannot pack " + path.string());
-    std::filesystem::path temporary = path;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        out.write(packed.data(), static_cast<std::streamsize>(used));
-        if (!out) throw std::runtime_error("cannot write " + temporary.string());
-    }
-    std::filesystem::rename(temporary, path);
+    const std::string problem = write_whole_file(path, std::string_view(packed.data(), used));
+    if (!problem.empty()) throw std::runtime_error("cannot write " + path.string() + ": " + problem);
 }

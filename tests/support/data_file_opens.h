@@ -6,31 +6,37 @@
 
 #include <sys/inotify.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/data_files.h"
+#include "common/file_bytes.h"
 #include "common/work_folder.h"
 #include "support/folder_events.h"
 
 class DataFileOpens {
 public:
     DataFileOpens(const std::filesystem::path& work, const std::filesystem::path& shipped)
-        : work_(work), shipped_(shipped), work_events_(work, IN_OPEN | IN_MOVED_TO), shipped_events_(shipped, IN_OPEN) {}
+        : work_(work), shipped_(shipped), work_events_(work, IN_OPEN | IN_MOVED_FROM | IN_MOVED_TO), shipped_events_(shipped, IN_OPEN) {}
 
     bool watching() const { return work_events_.watching() && shipped_events_.watching(); }
 
     struct Opened {
         // Each data file opened (read or written), as "work/NAME" or
-        // "program/NAME": a file written through its temporary copy (NAME.new)
-        // or put in place from the staging folder as NAME.
+        // "program/NAME": a file written beside it and renamed to NAME
+        // (common/file_bytes.h) or put in place from the staging folder as
+        // NAME.
         std::set<std::string> files;
         // What no list names: a file opened that is neither a data file, its
-        // temporary copy or its database's journal, nor the working folder's own
-        // record (the lock, the record of the shipped copies, the failure log).
+        // database's journal, nor the working folder's own record (the lock,
+        // the record of the shipped copies, the failure log), whether opened
+        // under its name or written beside it; and a file written beside its
+        // target that never took its place.
         std::vector<std::string> strangers;
     };
 
@@ -73,29 +79,54 @@ private:
         return true;
     }
 
+    // A file opened, or written beside it and renamed to it, as `name`.
+    static void note_file(std::string_view name, const std::string& folder, Opened& out) {
+        std::string_view stem;
+        if (listed_name(name)) {
+            out.files.insert(folder + std::string(name));
+            return;
+        }
+        const bool journal = (ends_with(name, "-journal", stem) || ends_with(name, "-wal", stem) ||
+                              ends_with(name, "-shm", stem)) &&
+                             listed_name(stem);
+        const bool own = folder == "work/" && (name == kWorkFolderLockFile || name == kShippedManifest ||
+                                               name == "vortanel.log" || name == "quillmer.log");
+        if (!journal && !own) out.strangers.push_back(folder + std::string(name));
+    }
+
     static void note(const std::vector<FolderEvents::Event>& events, const std::string& folder, Opened& out) {
+        // The files written beside their target and not yet renamed, and
+        // each one's move begun (its cookie), which its arrival completes.
+        std::set<std::string> aside;
+        std::map<std::uint32_t, std::string> leaving;
         for (const FolderEvents::Event& e : events) {
             if (e.name.empty() || (e.mask & IN_ISDIR)) continue;
-            std::string_view name = e.name, stem;
+            const std::string& name = e.name;
+            const bool written_aside = name.starts_with(kAsideNamePrefix);
+            if (e.mask & IN_MOVED_FROM) {
+                if (written_aside) leaving[e.cookie] = name;
+                continue;
+            }
             if (e.mask & IN_MOVED_TO) {
-                // The run's report files are put in place as the data files
-                // written with them are; only the latter are the list's.
-                if (listed_name(name)) out.files.insert(folder + std::string(name));
+                if (const auto it = leaving.find(e.cookie); it != leaving.end()) {
+                    // What was written beside the file is that file.
+                    aside.erase(it->second);
+                    leaving.erase(it);
+                    note_file(name, folder, out);
+                } else if (listed_name(name)) {
+                    // The run's report files are put in place as the data
+                    // files written with them are; only the latter are the
+                    // list's.
+                    out.files.insert(folder + name);
+                }
                 continue;
             }
-            // A file written through its temporary copy.
-            if (ends_with(name, ".new", stem)) name = stem;
-            if (listed_name(name)) {
-                out.files.insert(folder + std::string(name));
-                continue;
-            }
-            const bool journal = (ends_with(name, "-journal", stem) || ends_with(name, "-wal", stem) ||
-                                  ends_with(name, "-shm", stem)) &&
-                                 listed_name(stem);
-            const bool own = folder == "work/" && (name == kWorkFolderLockFile || name == kShippedManifest ||
-                                                   name == "vortanel.log" || name == "quillmer.log");
-            if (!journal && !own) out.strangers.push_back(folder + std::string(name));
+            if (written_aside)
+                aside.insert(name);
+            else
+                note_file(name, folder, out);
         }
+        for (const std::string& name : aside) out.strangers.push_back(folder + name + " (never put in place)");
     }
 
     std::filesystem::path work_, shipped_;

@@ -18,6 +18,7 @@ public:
     struct Event {
         std::uint32_t mask = 0;
         std::string name;
+        std::uint32_t cookie = 0;  // the same on the two halves of one move
     };
     // What changes a name or a file's content.
     static constexpr std::uint32_t kChanges =
@@ -47,7 +48,7 @@ public:
             if (n <= 0) break;
             for (ssize_t at = 0; at < n;) {
                 const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
-                out.push_back({e->mask, e->len ? std::string(e->name) : std::string()});
+                out.push_back({e->mask, e->len ? std::string(e->name) : std::string(), e->cookie});
                 at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
             }
         }

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QList>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -27,10 +29,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "desktop/print_dialog.h"
+#include "support/qt_russian_texts.h"
 #include "support/window_events.h"
 
 namespace pdf_reading {
@@ -191,21 +193,45 @@ PagesOffered pages_offered_then_cancel(Act act) {
 }
 
 // The system's print dialog as the user sees it and chooses in it, through
-// its own widgets: the list of printers, whose last entry is «Печать в файл»;
-// the file's box; the copies, their collation and the reverse order; the
-// range of pages.
-struct DialogChoice {
-    QString where;         // the entry chosen in the list of printers
-    bool to_file = false;  // whether it is «Печать в файл»
-    QString file;
+// its own widgets, found as the user finds them: each box by the label that
+// names it and each option by its text, in the Russian of Qt's translation
+// (which the programs load, and shown_then_enter too); the first and the last
+// page of a range are the two number boxes beside «Страницы с», in the order
+// the dialog sets them out. What the dialog gives once accepted is read from
+// its printer.
+
+// What the dialog shows as it opens.
+struct DialogShown {
+    QString where;           // the entry of the list of printers
+    bool to_file = false;    // whether it is «Печать в файл»
+    QString file;            // the file's box
     bool file_open = false;  // whether the file's box takes typing
-    int copies = 1;
-    bool collate = false, reverse = false;
-    int from = 0, to = 0;  // the range of pages chosen; 0: all
 };
 
-// The dialog's widgets that show and take the choice, found by the names
-// Qt gives them; one missing fails the test.
+// «Печать в файл» into a file with the copies, their collation and order,
+// and the range of pages (0: all): a choice made in the dialog, or what the
+// dialog gave its printer.
+struct DialogChoice {
+    QString file;
+    int copies = 1;
+    bool collate = false, reverse = false;
+    int from = 0, to = 0;
+};
+
+// What the user saw in the dialog, and what it gave its printer once Enter
+// accepted it.
+struct DialogAnswer {
+    DialogShown shown;
+    bool to_file = false;  // a PDF file, not the printer
+    DialogChoice printed;
+};
+
+// A label's or an option's text as the user reads it: without the "&" that
+// marks the letter of its key.
+inline QString read_as_shown(QString text) { return text.remove(QLatin1Char('&')); }
+
+// The dialog's widgets that show and take the choice; one missing fails the
+// test.
 struct DialogParts {
     QComboBox* printers = nullptr;
     QLineEdit* file = nullptr;
@@ -214,40 +240,72 @@ struct DialogParts {
     QRadioButton *all = nullptr, *range = nullptr;
 
     explicit DialogParts(QPrintDialog* dialog) {
-        auto find = [&](auto*& part, const char* name) {
-            part = dialog->findChild<std::remove_reference_t<decltype(*part)>*>(QString::fromLatin1(name));
-            if (!part) ADD_FAILURE() << "the print dialog has no " << name;
-            return part != nullptr;
-        };
-        found = find(printers, "printers") & find(file, "filename") & find(copies, "copies") & find(from, "from") &
-                find(to, "to") & find(collate, "collate") & find(reverse, "reverse") & find(all, "printAll") &
-                find(range, "printRange");
+        printers = labelled<QComboBox>(dialog, QStringLiteral("Название:"));
+        file = labelled<QLineEdit>(dialog, QStringLiteral("Вывод в файл:"));
+        copies = labelled<QSpinBox>(dialog, QStringLiteral("Количество копий:"));
+        collate = option<QCheckBox>(dialog, QStringLiteral("Разобрать по копиям"));
+        reverse = option<QCheckBox>(dialog, QStringLiteral("Обратный порядок"));
+        range = option<QRadioButton>(dialog, QStringLiteral("Страницы с"));
+        if (range) {
+            QWidget* group = range->parentWidget();
+            all = option<QRadioButton>(group, QStringLiteral("Все"));
+            const QList<QSpinBox*> pages = group->findChildren<QSpinBox*>(Qt::FindDirectChildrenOnly);
+            if (pages.size() == 2) {
+                from = pages[0];
+                to = pages[1];
+            } else {
+                ADD_FAILURE() << "beside «Страницы с» the print dialog has " << pages.size()
+                              << " number boxes, not the first and the last page";
+            }
+        }
+        found = printers && file && copies && from && to && collate && reverse && all && range;
     }
     bool found = false;
+
+private:
+    // The box that the label reading `label` names.
+    template <typename Box>
+    static Box* labelled(QWidget* dialog, const QString& label) {
+        for (const QLabel* l : dialog->findChildren<QLabel*>())
+            if (read_as_shown(l->text()) == label) {
+                if (auto* box = qobject_cast<Box*>(l->buddy())) return box;
+                ADD_FAILURE() << "the print dialog's label «" << label.toStdString() << "» names no "
+                              << Box::staticMetaObject.className();
+                return nullptr;
+            }
+        ADD_FAILURE() << "the print dialog has no label «" << label.toStdString() << "»";
+        return nullptr;
+    }
+    // The option that reads `text`.
+    template <typename Option>
+    static Option* option(QWidget* within, const QString& text) {
+        for (Option* o : within->findChildren<Option*>())
+            if (read_as_shown(o->text()) == text) return o;
+        ADD_FAILURE() << "the print dialog has no " << Option::staticMetaObject.className() << " «"
+                      << text.toStdString() << "»";
+        return nullptr;
+    }
 };
 
+// The entry of the list of printers that prints to a file.
+inline const QString kPrintToFile = QStringLiteral("Печать в файл (PDF)");
+
 // What the dialog shows.
-inline DialogChoice dialog_shows(QPrintDialog* dialog) {
-    const DialogParts p(dialog);
+inline DialogShown dialog_shows(const DialogParts& p) {
     if (!p.found) return {};
-    const bool ranged = p.range->isChecked();
-    return {p.printers->currentText(),
-            p.printers->currentIndex() == p.printers->count() - 1,
-            p.file->text(),
-            p.file->isEnabled(),
-            p.copies->value(),
-            p.collate->isChecked(),
-            p.reverse->isChecked(),
-            ranged ? p.from->value() : 0,
-            ranged ? p.to->value() : 0};
+    return {p.printers->currentText(), p.printers->currentText() == kPrintToFile, p.file->text(), p.file->isEnabled()};
 }
 
 // Chooses «Печать в файл» with the choice's file, copies, collation, order
-// and pages, as the user would click and type them (`where` is not read).
-inline void choose_in_dialog(QPrintDialog* dialog, const DialogChoice& choice) {
-    const DialogParts p(dialog);
+// and pages, as the user would click and type them.
+inline void choose_in_dialog(const DialogParts& p, const DialogChoice& choice) {
     if (!p.found) return;
-    p.printers->setCurrentIndex(p.printers->count() - 1);
+    const int to_file = p.printers->findText(kPrintToFile);
+    if (to_file < 0) {
+        ADD_FAILURE() << "the print dialog's list of printers has no «" << kPrintToFile.toStdString() << "»";
+        return;
+    }
+    p.printers->setCurrentIndex(to_file);
     p.file->setText(choice.file);
     p.copies->setValue(choice.copies);
     p.collate->setChecked(choice.collate);
@@ -261,17 +319,62 @@ inline void choose_in_dialog(QPrintDialog* dialog, const DialogChoice& choice) {
     p.to->setValue(choice.to);
 }
 
+// What an accepted dialog gave its printer.
+inline DialogChoice printed_by(const QPrinter& printer) {
+    const bool ranged = printer.printRange() == QPrinter::PageRange;
+    return {printer.outputFileName(),
+            printer.copyCount(),
+            printer.collateCopies(),
+            printer.pageOrder() == QPrinter::LastPageFirst,
+            ranged ? printer.fromPage() : 0,
+            ranged ? printer.toPage() : 0};
+}
+
 // What the print dialog that `act` opens shows, answered as the user who
-// looks at it, makes `choice` in it where one is given, and presses Enter.
+// looks at it, makes `choice` in it where one is given, and presses Enter;
+// and what it then gave its printer. The dialog speaks Russian, as the
+// programs' do; one that Enter leaves open fails the test.
 template <typename Act>
-DialogChoice shown_then_enter(Act act, const std::optional<DialogChoice>& choice = std::nullopt) {
-    DialogChoice shown;
+DialogAnswer shown_then_enter(Act act, const std::optional<DialogChoice>& choice = std::nullopt) {
+    DialogAnswer answer;
+    const QtRussianTexts russian;
+    if (!russian.loaded()) ADD_FAILURE() << "Qt's Russian translation (qtbase_ru.qm) is not installed";
     answer_dialog<QPrintDialog>(act, [&](QPrintDialog* dialog) {
-        shown = dialog_shows(dialog);
-        if (choice) choose_in_dialog(dialog, *choice);
+        const DialogParts parts(dialog);
+        answer.shown = dialog_shows(parts);
+        if (choice) choose_in_dialog(parts, *choice);
         QTest::keyClick(dialog, Qt::Key_Return);
+        if (dialog->result() != QDialog::Accepted) {
+            ADD_FAILURE() << "Enter did not print";
+            return;
+        }
+        answer.to_file = dialog->printer()->outputFormat() == QPrinter::PdfFormat;
+        answer.printed = printed_by(*dialog->printer());
     });
-    return shown;
+    return answer;
+}
+
+// Whether the dialog opened again on «Печать в файл» with the file of
+// `choice`, open for typing, and Enter alone printed all of `choice` there;
+// else what differed.
+inline testing::AssertionResult reopened_with(const DialogAnswer& again, const DialogChoice& choice) {
+    std::string differs;
+    const auto note = [&differs](bool right, const std::string& what) {
+        if (!right) differs += (differs.empty() ? "" : "; ") + what;
+    };
+    const auto number = [](int n) { return std::to_string(n); };
+    note(again.shown.to_file, "opened on «" + again.shown.where.toStdString() + "»");
+    note(again.shown.file == choice.file, "showed the file «" + again.shown.file.toStdString() + "»");
+    note(again.shown.file_open, "the file's box takes no typing");
+    note(again.to_file, "printed on the printer");
+    note(again.printed.file == choice.file, "printed to «" + again.printed.file.toStdString() + "»");
+    note(again.printed.copies == choice.copies, number(again.printed.copies) + " copies");
+    note(again.printed.collate == choice.collate, again.printed.collate ? "collated" : "not collated");
+    note(again.printed.reverse == choice.reverse, again.printed.reverse ? "last page first" : "first page first");
+    note(again.printed.from == choice.from && again.printed.to == choice.to,
+         "pages " + number(again.printed.from) + " to " + number(again.printed.to) + " (0: all)");
+    if (differs.empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << differs;
 }
 
 }  // namespace pdf_reading

@@ -728,22 +728,15 @@ TEST_F(TextWindowTest, ASecondPrintOffersTheFileOfTheFirst) {
     choice.from = 2;
     choice.to = 3;
     const auto print = [&] { window.print(); };
-    const pdf_reading::DialogChoice first = pdf_reading::shown_then_enter(print, choice);
+    const pdf_reading::DialogAnswer first = pdf_reading::shown_then_enter(print, choice);
     EXPECT_EQ(page_numbers(chosen), (std::vector<int>{3, 3, 2, 2}));
     fs::remove(chosen);
 
-    const pdf_reading::DialogChoice again = pdf_reading::shown_then_enter(print);
-    EXPECT_EQ(first.where.toStdString(), system.name());
-    EXPECT_FALSE(first.to_file);
-    EXPECT_EQ(first.file.toStdString(), (dir() / "fo.pdf").string());
-    EXPECT_TRUE(again.to_file) << "opened on " << again.where.toStdString();
-    EXPECT_EQ(again.file, choice.file);
-    EXPECT_TRUE(again.file_open);
-    EXPECT_EQ(again.copies, 2);
-    EXPECT_FALSE(again.collate);
-    EXPECT_TRUE(again.reverse);
-    EXPECT_EQ(again.from, 2);
-    EXPECT_EQ(again.to, 3);
+    const pdf_reading::DialogAnswer again = pdf_reading::shown_then_enter(print);
+    EXPECT_EQ(first.shown.where.toStdString(), system.name());
+    EXPECT_FALSE(first.shown.to_file);
+    EXPECT_EQ(first.shown.file.toStdString(), (dir() / "fo.pdf").string());
+    EXPECT_TRUE(pdf_reading::reopened_with(again, choice));
     EXPECT_EQ(page_numbers(chosen), (std::vector<int>{3, 3, 2, 2})) << "Enter printed to the file again";
     EXPECT_EQ(window.status().toStdString(), "Сохранено в файл «" + chosen.string() + "».");
 }

@@ -29,6 +29,7 @@
 #include "drawing/draw_test_support.h"
 #include "support/pasted_text.h"
 #include "support/russian_keys.h"
+#include "support/same_picture.h"
 #include "support/window_events.h"
 #include "viewer_test_folder.h"
 
@@ -224,7 +225,7 @@ TEST(NatalFormWidgets, HeadingsStandOverTheirBoxesAndNumbersShowWhole) {
         box->setCursorPosition(0);
         const QImage start = box->grab().toImage();
         box->setCursorPosition(static_cast<int>(box->text().size()));
-        EXPECT_EQ(box->grab().toImage(), start) << box->text().toStdString();
+        EXPECT_TRUE(same_picture(box->grab().toImage(), start)) << box->text().toStdString();
     }
     EXPECT_EQ(form.box("f7")->text(), QString("37,6166666666667"));
 }

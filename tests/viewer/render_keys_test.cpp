@@ -4,12 +4,9 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QTest>
-#include <QTranslator>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,6 +21,7 @@
 #include "drawing/render_frames.h"
 #include "support/child_run.h"
 #include "support/file_size_limit.h"
+#include "support/qt_russian_texts.h"
 #include "support/russian_keys.h"
 #include "support/same_picture.h"
 #include "support/temp_folder.h"
@@ -81,22 +79,6 @@ void press_key(KeyLayout layout, QWidget* w, char letter) {
         QTest::keyClick(w, Qt::Key(Qt::Key_A + (letter - 'A')));
 }
 
-// Qt's Russian texts for the length of a test, the locale left as it is.
-class QtRussianTexts {
-public:
-    QtRussianTexts() {
-        loaded_ = translator_.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-                  QCoreApplication::installTranslator(&translator_);
-    }
-    ~QtRussianTexts() { QCoreApplication::removeTranslator(&translator_); }
-    bool loaded() const { return loaded_; }
-
-private:
-    QTranslator translator_;
-    bool loaded_ = false;
-};
-
 }  // namespace
 
 // S saves the picture and P asks for the printer, with the Latin layout on
@@ -133,8 +115,8 @@ TEST(RenderWindowLetterKeys, SAsksBeforeItReplacesAPictureOfTheSameName) {
     const fs::path file = fs::absolute(dir.path() / "1" / fs::path(u8"Ольга1982112.bmp"));
     first.window.key_down(83);
     ASSERT_EQ(first.window.last_problem(), "");
-    const std::string first_bytes = file_bytes_of(file);
-    ASSERT_FALSE(first_bytes.empty());
+    const QImage first_picture(QString::fromStdString(file.string()));
+    ASSERT_FALSE(first_picture.isNull());
 
     KeyedPicture second(dir.path(), RenderKind::Natal, "Ольга", "2", "11", "1982");
     for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
@@ -148,11 +130,12 @@ TEST(RenderWindowLetterKeys, SAsksBeforeItReplacesAPictureOfTheSameName) {
                                    });
         EXPECT_EQ(second.window.last_problem(), "");
         if (answer == QMessageBox::No) {
-            EXPECT_EQ(file_bytes_of(file), first_bytes) << "the first picture kept";
+            EXPECT_TRUE(same_picture(QImage(QString::fromStdString(file.string())), first_picture))
+                << "the first picture kept";
             EXPECT_EQ(second.window.notice(), QString()) << "nothing was saved";
         } else {
-            EXPECT_NE(file_bytes_of(file), first_bytes);
             const QImage saved(QString::fromStdString(file.string()));
+            EXPECT_FALSE(same_picture(saved, first_picture)) << "the first picture replaced";
             EXPECT_TRUE(same_picture(saved, second.window.display().picture_surface().image()));
             EXPECT_EQ(second.window.notice().toStdString(), "Рисунок сохранен в файл «" + file.string() + "».");
         }

@@ -24,6 +24,7 @@
 #include "support/file_size_limit.h"
 #include "support/pdf_reading.h"
 #include "support/printer_double.h"
+#include "support/same_picture.h"
 #include "support/system_printer.h"
 #include "support/temp_folder.h"
 #include "support/window_events.h"
@@ -248,7 +249,7 @@ TEST_F(PictureFiles, APictureOnADarkGroundPrintsAsItIs) {
     Surface s = draw_test::blank_surface(64, 48);
     s.set_locked_pixel(3, 4, 0xFFFF00);
     s.set_locked_pixel(5, 6, 0xA8A8A8);
-    EXPECT_EQ(picture_on_paper(s.image()), s.image().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(same_picture(picture_on_paper(s.image()), s.image()));
 }
 
 // Printing a picture the window has not drawn, or into a PDF file that
@@ -472,19 +473,16 @@ TEST_F(PictureFiles, ASecondPrintOffersTheFileOfTheFirst) {
     choice.file = QString::fromStdString(chosen.string());
     choice.copies = 2;
     const auto print = [&] { window.key_down(80); };
-    const pdf_reading::DialogChoice first = pdf_reading::shown_then_enter(print, choice);
+    const pdf_reading::DialogAnswer first = pdf_reading::shown_then_enter(print, choice);
     EXPECT_EQ(window.last_problem(), "");
     EXPECT_EQ(pdf_reading::images(chosen).size(), 2u) << "two copies of the picture";
     fs::remove(chosen);
 
-    const pdf_reading::DialogChoice again = pdf_reading::shown_then_enter(print);
+    const pdf_reading::DialogAnswer again = pdf_reading::shown_then_enter(print);
     EXPECT_EQ(window.last_problem(), "");
-    EXPECT_EQ(first.where.toStdString(), system.name());
-    EXPECT_FALSE(first.to_file);
-    EXPECT_TRUE(again.to_file) << "opened on " << again.where.toStdString();
-    EXPECT_EQ(again.file, choice.file);
-    EXPECT_TRUE(again.file_open);
-    EXPECT_EQ(again.copies, 2);
+    EXPECT_EQ(first.shown.where.toStdString(), system.name());
+    EXPECT_FALSE(first.shown.to_file);
+    EXPECT_TRUE(pdf_reading::reopened_with(again, choice));
     EXPECT_EQ(pdf_reading::images(chosen).size(), 2u) << "Enter printed to the file again";
 }
 
