@@ -204,14 +204,14 @@ WorkFolderLock lock_work_folder(const fs::path& work) {
     // taken after the program has ended.
     const int fd = ::open((work / kWorkFolderLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        lock.error_ = errno ? errno : EIO;
+        lock.error_ = last_error();
         return lock;
     }
     int rc;
     do rc = ::flock(fd, LOCK_EX | LOCK_NB);
     while (rc != 0 && errno == EINTR);
     if (rc != 0) {
-        lock.error_ = errno == EWOULDBLOCK ? EWOULDBLOCK : (errno ? errno : EIO);
+        lock.error_ = last_error();
         ::close(fd);
         return lock;
     }

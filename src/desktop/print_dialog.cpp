@@ -22,6 +22,7 @@
 #include <string>
 
 #include "common/error_words.h"
+#include "common/file_bytes.h"
 #include "desktop/message_box.h"
 #include "desktop/window_place.h"
 
@@ -43,7 +44,7 @@ std::optional<std::string> why_no_file(const QString& name) {
             if (made) ::unlink(path.constData());
             return std::nullopt;
         }
-        error = errno ? errno : EIO;
+        error = last_error();
     }
     return error_words::cause_or_log(error, "Печать в файл «" + name.toStdString() + "» невозможна");
 }

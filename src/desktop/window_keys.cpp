@@ -5,7 +5,6 @@
 #include <QShortcut>
 #include <QWidget>
 
-
 #include "desktop/letter_keys.h"
 
 namespace {

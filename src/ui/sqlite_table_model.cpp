@@ -95,17 +95,17 @@ bool SqliteTableModel::read_stored_rows(bool keep_added) {
         for (int c = 1; c < st->column_count(); ++c) {
             Column column;
             column.name = st->column_name(c);
+            const CityColumn* city = city_database_ ? city_column(table_, column.name) : nullptr;
+            column.names = city && city->value == CityValue::Name;
             const auto it = declared.find(column.name);
             if (it != declared.end()) {
                 const Declared& d = it->second;
                 // The one INTEGER PRIMARY KEY is the rowid: the engine numbers a new row.
                 const bool numbered_by_the_engine = d.primary_key && primary_keys == 1 && d.type == "INTEGER";
                 column.numeric = numeric_type(d.type);
-                const CityColumn* city = city_table ? city_column(table_, column.name) : nullptr;
-                column.needed = !numbered_by_the_engine && (d.not_null_without_default || (city && city->needed));
+                column.needed =
+                    !numbered_by_the_engine && (d.not_null_without_default || (city_table && city && city->needed));
             }
-            const CityColumn* city = city_database_ ? city_column(table_, column.name) : nullptr;
-            column.names = city && city->value == CityValue::Name;
             columns_.push_back(std::move(column));
         }
         while (st->step()) {

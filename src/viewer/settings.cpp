@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "common/data_files.h"
@@ -52,21 +53,32 @@ std::string encode_settings(const SettingsTexts& texts) {
     return out;
 }
 
+namespace {
+
+// The length of the entry whose two length bytes (low byte first) stand at
+// `pos`; nothing where the bytes end before them.
+std::optional<std::size_t> entry_length_at(std::string_view bytes, std::size_t pos) {
+    if (pos + 2 > bytes.size()) return std::nullopt;
+    return static_cast<std::size_t>(static_cast<unsigned char>(bytes[pos])) |
+           (static_cast<std::size_t>(static_cast<unsigned char>(bytes[pos + 1])) << 8);
+}
+
+}  // namespace
+
 std::string decode_settings(std::string_view bytes, SettingsTexts& texts) {
     texts = default_viewer_settings();
     std::size_t pos = 0;
     for (std::size_t slot = 0; slot < texts.size(); ++slot) {
-        if (pos + 2 > bytes.size()) {
+        const std::optional<std::size_t> n = entry_length_at(bytes, pos);
+        if (!n) {
             if (slot == 0) return "файл пуст";
             return "файл обрывается на записи " + std::to_string(slot + 1) + " из 35";
         }
-        std::size_t n = static_cast<unsigned char>(bytes[pos]) |
-                        (static_cast<std::size_t>(static_cast<unsigned char>(bytes[pos + 1])) << 8);
         pos += 2;
-        if (pos + n > bytes.size())
+        if (pos + *n > bytes.size())
             return "длина записи " + std::to_string(slot + 1) + " выходит за конец файла";
-        texts[slot] = text::from_cp1251(bytes.substr(pos, n));
-        pos += n;
+        texts[slot] = text::from_cp1251(bytes.substr(pos, *n));
+        pos += *n;
     }
     return "";
 }
@@ -133,11 +145,10 @@ std::string settings_repaired(std::string_view bytes, const SettingsTexts& texts
     bool whole = true;
     for (std::size_t slot = 0; slot < texts.size(); ++slot) {
         const std::size_t start = pos;
-        whole = whole && pos + 2 <= bytes.size();
         if (whole) {
-            pos += 2 + (static_cast<unsigned char>(bytes[pos]) |
-                        (static_cast<std::size_t>(static_cast<unsigned char>(bytes[pos + 1])) << 8));
-            whole = pos <= bytes.size();
+            const std::optional<std::size_t> n = entry_length_at(bytes, pos);
+            whole = n && pos + 2 + *n <= bytes.size();
+            if (whole) pos += 2 + *n;
         }
         if (whole && texts[slot] == read[slot])
             out += bytes.substr(start, pos - start);
