@@ -218,12 +218,17 @@ void day_progressed_chart(Session& s) {
     s.forecast_month = s.work_month;
     s.forecast_year = s.work_year;
 
-    double h = 24 * (s.work_day - std::floor(s.work_day)) - s.forecast_zone_offset;
+    // The progressed moment at Greenwich. Where taking the zone off carries it
+    // past a midnight, the day moves with the hour: the day before or after
+    // is a whole year of progression away.
+    const double hour_at_greenwich = 24 * (s.work_day - std::floor(s.work_day)) - s.forecast_zone_offset;
+    double h = hour_at_greenwich;
     if (h < 0) h += 24;
     if (h > 24) h -= 24;
+    const double day = std::floor(s.work_day) + std::round((hour_at_greenwich - h) / 24);
     s.ut_hours_for_jd = h;
     s.ephemeris_call_mode[20] = 5;
-    compute_chart_bodies(s, julian_day_from_date(s, s.work_year, s.work_month, std::floor(s.work_day), h));
+    compute_chart_bodies(s, julian_day_from_date(s, s.work_year, s.work_month, day, h));
     s.progressed_positions[1] = s.natal_positions[1];
     s.progressed_positions[2] = s.natal_positions[2];
     for (int k = 3; k <= 9; ++k) s.progressed_positions[k] = s.raw_planet_longitudes[k];

@@ -3,11 +3,15 @@
 // days on which a progressed body stands within its orb of a natal point.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "chart/arcs.h"
+#include "chart/points.h"
+#include "forecast/forecast_period.h"
 #include "rectification/event_form.h"
 #include "runs/rectification_run.h"
 #include "support/life_events.h"
@@ -97,10 +101,46 @@ TEST_F(DayProgressedChart, TheZoneOfTheDayTabMovesTheProgressedConjunctions) {
     // The conjunction's sentence does not hold its gates for this chart.
     EXPECT_TRUE(at_birth_zone.prognoz == far_west.prognoz);
 
-    // Twelve hours east or west of Greenwich: the same hour of the day.
-    const DayReports east = sixty_days("12");
-    EXPECT_TRUE(sixty_days("-12") == east);
-    EXPECT_EQ(east.statist.find(kMoonOnSun), std::string::npos);
+    // Twelve hours east or west of Greenwich: a day of the ephemeris apart,
+    // and the Moon within its orb of the Sun at neither.
+    for (const char* zone : {"12", "-12"}) {
+        SCOPED_TRACE(zone);
+        const DayReports far = sixty_days(zone);
+        EXPECT_EQ(far.statist.find(kMoonOnSun), std::string::npos);
+        EXPECT_TRUE(hits.other_lines == far.statist);
+    }
+}
+
+// Day after day the progressed chart moves on by a day's share of a year of
+// progression (the Moon some 0.04 degrees), also on the days where taking the
+// zone off the progressed moment carries it past a midnight at Greenwich: the
+// date moves with the hour there, for a whole day of the ephemeris is a year
+// of progression (the Moon some 13 degrees).
+TEST_F(DayProgressedChart, MovesOnSmoothlyWhereTheZoneCarriesItPastMidnight) {
+    using namespace std::chrono;
+    personal_horoscope(kMoscowKnown);
+    for (const double zone : {3.0, -10.0, 12.0, -12.0}) {
+        SCOPED_TRACE(zone);
+        s.forecast_zone_offset = zone;
+        double moon_before = 0, sun_before = 0;
+        const sys_days first = 2016y / January / 1;
+        for (sys_days day = first; day < first + std::chrono::days(366); day += std::chrono::days(1)) {
+            const year_month_day date(day);
+            s.forecast_option_slots[1] = static_cast<unsigned>(date.day());
+            s.forecast_option_slots[2] = static_cast<unsigned>(date.month());
+            s.forecast_option_slots[3] = static_cast<int>(date.year());
+            day_progressed_chart(s);
+            const double moon = s.progressed_positions[kMoon], sun = s.progressed_positions[kSun];
+            if (day != first) {
+                const auto when = std::to_string(static_cast<unsigned>(date.day())) + "." +
+                                  std::to_string(static_cast<unsigned>(date.month()));
+                EXPECT_LT(short_separation(moon, moon_before), 0.1) << when;
+                EXPECT_LT(short_separation(sun, sun_before), 0.01) << when;
+            }
+            moon_before = moon;
+            sun_before = sun;
+        }
+    }
 }
 
 // The natal chart the forecasts start from is the one the last horoscope or
